@@ -1,0 +1,77 @@
+#include "engine/graphics/bitmap.h"
+
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+
+#include <SDL_image.h>
+
+namespace tallygrid {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Surface Checked(SDL_Surface* surface) {
+    if (!surface) throw std::runtime_error(std::string("not a readable picture: ") + SDL_GetError());
+    return {surface, SDL_FreeSurface};
+}
+
+Bitmap FromSurface(const Surface& source) {
+    const Surface rgba = Checked(SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    Bitmap bitmap(rgba->w, rgba->h);
+    for (int y = 0; y < bitmap.Height; ++y) {
+        const char* row = static_cast<const char*>(rgba->pixels) + y * rgba->pitch;
+        std::memcpy(static_cast<void*>(&bitmap.At(0, y)), row, bitmap.Width * sizeof(Pixel));
+    }
+    return bitmap;
+}
+
+SDL_RWops* Reader(std::string_view bytes) {
+    if (bytes.empty()) throw std::runtime_error("not a readable picture: it is empty");
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+// A stream that appends to `bytes`.
+SDL_RWops* Writer(std::string& bytes) {
+    SDL_RWops* stream = SDL_AllocRW();
+    stream->hidden.unknown.data1 = &bytes;
+    stream->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+    stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    stream->close = [](SDL_RWops* self) {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return stream;
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height, Pixel fill)
+    : Width(width), Height(height), Pixels(static_cast<size_t>(width) * height, fill) {}
+
+Bitmap Bitmap::Decode(std::string_view bytes) {
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> reader(Reader(bytes), SDL_RWclose);
+    return FromSurface(
+        Checked(IMG_isJPG(reader.get()) ? IMG_LoadJPG_RW(reader.get()) : IMG_LoadPNG_RW(reader.get())));
+}
+
+Bitmap Bitmap::FromSvg(std::string_view text, int width, int height) {
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> reader(Reader(text), SDL_RWclose);
+    return FromSurface(Checked(IMG_LoadSizedSVG_RW(reader.get(), width, height)));
+}
+
+std::string Bitmap::EncodePng() const {
+    const Surface surface = Checked(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<Pixel*>(Pixels.data()), Width, Height, 32, Width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32));
+    std::string bytes;
+    if (IMG_SavePNG_RW(surface.get(), Writer(bytes), 1) != 0) {
+        throw std::runtime_error(std::string("cannot encode a picture: ") + SDL_GetError());
+    }
+    return bytes;
+}
+
+}  // namespace tallygrid
