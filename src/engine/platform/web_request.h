@@ -1,0 +1,88 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/platform/web_form.h"
+
+namespace tallygrid {
+
+class WebRequest;
+using WebRequestPtr = std::shared_ptr<WebRequest>;
+
+// One request to an http, https or file address. It starts when it is made and moves on in `PollAll` or
+// `Wait`, so it is never done when its maker returns. Letting go of the last pointer abandons it. While the
+// device reports no network, only file addresses can be read.
+//
+//     const WebRequestPtr request = WebRequest::Get(url);
+//     while (!request->IsDone()) co_await NextFrame();    // or, blocking: request->Wait();
+//     if (request->Error().empty()) Use(request->Body());
+class WebRequest {
+public:
+    using Headers = std::map<std::string, std::string>;
+
+    // Time-outs are real seconds for the whole request. With 0 or less it may take as long as it needs, but
+    // still fails when nothing arrives for a minute.
+    static constexpr float DefaultTimeOut = 30;
+
+    static WebRequestPtr Get(const std::string& url, float timeOut = DefaultTimeOut);
+    static WebRequestPtr Post(const std::string& url, const WebForm& form, float timeOut = DefaultTimeOut);
+    static WebRequestPtr Post(const std::string& url, const std::string& body, const Headers& headers,
+                              float timeOut = DefaultTimeOut);
+
+    // Unlike the others, this does not follow a redirect: the redirect is its answer.
+    static WebRequestPtr Head(const std::string& url, float timeOut = DefaultTimeOut);
+
+    // A request that contacts nobody and ends with `error`, for an address that the caller refuses.
+    static WebRequestPtr Refused(const std::string& url, const std::string& error);
+
+    static std::string FileUrl(const std::filesystem::path& file);
+
+    // Moves every request on without waiting. The frame loop calls it once a frame.
+    static void PollAll();
+
+    static bool AnyInFlight();
+
+    // Blocks until no request is in flight, or for `seconds` at most.
+    static void WaitForAll(float seconds);
+
+    ~WebRequest();
+
+    // Blocks until this request is done.
+    void Wait();
+
+    const std::string& Url() const { return _url; }
+    bool IsDone() const { return _isDone; }
+
+    // Empty unless the request has failed. A status of 400 or more is a failure.
+    const std::string& Error() const { return _error; }
+
+    // The HTTP status; 0 when there was no answer, and for a file.
+    int Status() const { return _status; }
+
+    const std::string& Body() const { return _body; }
+
+    // The name may be in any letter case.
+    std::optional<std::string> ResponseHeader(std::string_view name) const;
+
+    // The share of the answer that has arrived, from 0 to 1.
+    float Progress() const;
+
+private:
+    class Transfer;
+
+    explicit WebRequest(std::string url);
+
+    std::string _url;
+    std::unique_ptr<Transfer> _transfer;
+    bool _isDone = false;
+    int _status = 0;
+    std::string _error;
+    std::string _body;
+    Headers _responseHeaders;
+};
+
+}  // namespace tallygrid

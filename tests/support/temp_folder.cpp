@@ -1,0 +1,20 @@
+#include "support/temp_folder.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <system_error>
+
+namespace tallygrid {
+
+TempFolder::TempFolder() {
+    std::string name = std::filesystem::temp_directory_path() / "tallygrid-XXXXXX";
+    if (!mkdtemp(name.data())) throw std::system_error(errno, std::generic_category(), name);
+    _path = name;
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(_path, ignored);
+}
+
+}  // namespace tallygrid
