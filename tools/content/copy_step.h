@@ -1,0 +1,11 @@
+#pragma once
+
+#include "content/files.h"
+
+namespace tallygrid::content {
+
+// Copies everything below templates/ and art/ to the root of the assets, keeping the relative paths, and
+// removes the copies of sources that are gone.
+void CopyTemplatesAndArt(const Folders& folders);
+
+}  // namespace tallygrid::content

@@ -1,0 +1,46 @@
+#include <cstdio>
+
+#include <CLI/App.hpp>
+#include <CLI/Config.hpp>
+#include <CLI/Formatter.hpp>
+
+#include "content/copy_step.h"
+
+namespace tallygrid::content {
+namespace {
+
+struct Step {
+    const char* Name;
+    const char* Description;
+    void (*Run)(const Folders&);
+};
+
+constexpr Step Steps[] = {
+    {"copy", "Copy the templates and the art", CopyTemplatesAndArt},
+};
+
+int RunCommand(int argc, char** argv) {
+    CLI::App app("Checks Tallygrid's content and builds the assets from it.");
+    app.require_subcommand(1);
+    Folders folders;
+    for (const Step& step : Steps) {
+        CLI::App* command = app.add_subcommand(step.Name, step.Description);
+        command->add_option("content", folders.Content, "The folder of the sources")->required();
+        command->add_option("assets", folders.Assets, "The folder to write to")->required();
+        command->callback([&] { step.Run(folders); });
+    }
+    CLI11_PARSE(app, argc, argv);
+    return 0;
+}
+
+}  // namespace
+}  // namespace tallygrid::content
+
+int main(int argc, char** argv) {
+    try {
+        return tallygrid::content::RunCommand(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+}

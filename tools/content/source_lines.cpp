@@ -1,0 +1,58 @@
+#include "content/source_lines.h"
+
+#include <charconv>
+
+#include <fmt/format.h>
+
+#include "content/files.h"
+
+namespace tallygrid::content {
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+    constexpr std::string_view Blanks = " \t\r";
+    const size_t first = text.find_first_not_of(Blanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
+}
+
+}  // namespace
+
+std::vector<std::string> SourceLine::Words() const {
+    std::vector<std::string> words = Split(Text, ' ');
+    std::erase(words, "");
+    return words;
+}
+
+std::vector<SourceLine> ReadLines(const std::filesystem::path& file) {
+    std::vector<SourceLine> lines;
+    int row = 0;
+    for (std::string& text : Split(ReadFile(file), '\n')) {
+        ++row;
+        if (text.empty() || text == "#" || text.starts_with("# ")) continue;
+        lines.push_back({{file, row}, std::move(text)});
+    }
+    return lines;
+}
+
+std::vector<std::string> Split(std::string_view text, char separator) {
+    std::vector<std::string> parts;
+    while (true) {
+        const size_t end = text.find(separator);
+        parts.emplace_back(Trimmed(text.substr(0, end)));
+        if (end == std::string_view::npos) return parts;
+        text.remove_prefix(end + 1);
+    }
+}
+
+int ParseInt(std::string_view text, const Place& place, int base) {
+    int number = 0;
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, number, base);
+    if (result.ec != std::errc() || result.ptr != end) {
+        throw ContentError(place, fmt::format("\"{}\" is not a whole number", text));
+    }
+    return number;
+}
+
+}  // namespace tallygrid::content
