@@ -19,5 +19,6 @@ private:
 
 // Writes every byte but letters, digits and those in `keep` as "%XX", to be safe inside an address.
 std::string EscapeUrl(std::string_view text, std::string_view keep = "-._~");
+std::string UnescapeUrl(std::string_view text);
 
 }  // namespace tallygrid

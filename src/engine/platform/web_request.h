@@ -75,6 +75,7 @@ private:
     class Transfer;
 
     explicit WebRequest(std::string url);
+    void Finish(std::string error);
 
     std::string _url;
     std::unique_ptr<Transfer> _transfer;

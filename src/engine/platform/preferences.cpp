@@ -1,0 +1,86 @@
+#include "engine/platform/preferences.h"
+
+#include <map>
+
+#include "engine/platform/device.h"
+#include "engine/platform/files.h"
+#include "engine/platform/log.h"
+#include "engine/platform/plain_text.h"
+#include "engine/platform/web_form.h"
+
+namespace tallygrid::preferences {
+namespace {
+
+constexpr const char* FileName = "Preferences";
+
+// The file holds one "key=value" line for each entry, both escaped as in an address.
+struct Store {
+    std::filesystem::path File;
+    std::map<std::string, std::string> Values;
+};
+
+Store store;
+
+// Takes the sound lines of a damaged file too, so that one bad line loses one value.
+void Load() {
+    const std::string text = files::ReadIfExists(store.File).value_or("");
+    bool isDamaged = false;
+    for (const std::string& line : plain_text::Split(text, '\n')) {
+        const std::vector<std::string> sides = plain_text::Split(line, '=');
+        if (sides.size() == 2) {
+            store.Values[UnescapeUrl(sides[0])] = UnescapeUrl(sides[1]);
+        } else if (!line.empty()) {
+            isDamaged = true;
+        }
+    }
+    if (isDamaged) throw FileError(store.File, "damaged lines were skipped");
+}
+
+void Save() {
+    std::string text;
+    for (const auto& [key, value] : store.Values) text += EscapeUrl(key) + '=' + EscapeUrl(value) + '\n';
+    log::Guard([&] { files::Replace(store.File, text); });
+}
+
+std::map<std::string, std::string>& Values() {
+    const std::filesystem::path file = device::DataFolder() / FileName;
+    if (store.File != file) {
+        store = {.File = file};
+        log::Guard(Load);
+    }
+    return store.Values;
+}
+
+}  // namespace
+
+bool HasKey(const std::string& key) {
+    return Values().contains(key);
+}
+
+std::string GetString(const std::string& key, const std::string& fallback) {
+    return HasKey(key) ? Values().at(key) : fallback;
+}
+
+void SetString(const std::string& key, const std::string& value) {
+    if (HasKey(key) && GetString(key) == value) return;
+    Values()[key] = value;
+    Save();
+}
+
+int GetInt(const std::string& key, int fallback) {
+    return plain_text::ParseNumber<int>(GetString(key)).value_or(fallback);
+}
+
+void SetInt(const std::string& key, int value) {
+    SetString(key, std::to_string(value));
+}
+
+void DeleteKey(const std::string& key) {
+    if (Values().erase(key) > 0) Save();
+}
+
+void Reset() {
+    store = {};
+}
+
+}  // namespace tallygrid::preferences

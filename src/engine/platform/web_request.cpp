@@ -1,0 +1,253 @@
+#include "engine/platform/web_request.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <set>
+#include <utility>
+
+#include <curl/curl.h>
+#include <fmt/core.h>
+
+#include "engine/platform/device.h"
+#include "engine/platform/plain_text.h"
+
+namespace tallygrid {
+namespace {
+
+constexpr long LongestSilenceSeconds = 60;
+constexpr long MostRedirects = 10;
+constexpr int WaitStepMilliseconds = 5;
+constexpr int FirstErrorStatus = 400;
+constexpr std::string_view FileScheme = "file://";
+
+// The library's set of running transfers. Each transfer shares it, so it outlives them all even at exit.
+class Pool {
+public:
+    Pool() {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        Handle = curl_multi_init();
+    }
+    ~Pool() {
+        curl_multi_cleanup(Handle);
+        curl_global_cleanup();
+    }
+    Pool(const Pool&) = delete;
+    Pool& operator=(const Pool&) = delete;
+
+    CURLM* Handle;
+    std::set<WebRequest*> InFlight;
+};
+
+// Empty until the first request.
+std::shared_ptr<Pool> pool;
+
+void AwaitActivity() {
+    if (WebRequest::AnyInFlight()) curl_multi_poll(pool->Handle, nullptr, 0, WaitStepMilliseconds, nullptr);
+}
+
+std::string HostsWithoutProxy() {
+    const char* configured = std::getenv("no_proxy");
+    if (!configured) configured = std::getenv("NO_PROXY");
+    if (configured && configured == std::string_view("*")) return configured;
+    return fmt::format("localhost,127.0.0.1,{}", configured ? configured : "");
+}
+
+}  // namespace
+
+// The library's side of a request in flight.
+class WebRequest::Transfer {
+public:
+    explicit Transfer(WebRequest& request) : _request(request) {
+        if (!pool) pool = std::make_shared<Pool>();
+        _pool = pool;
+        _pool->InFlight.insert(&_request);
+        _handle = curl_easy_init();
+    }
+
+    ~Transfer() {
+        _pool->InFlight.erase(&_request);
+        curl_multi_remove_handle(_pool->Handle, _handle);
+        curl_easy_cleanup(_handle);
+        curl_slist_free_all(_headers);
+    }
+
+    void SendBody(const std::string& body, const Headers& headers) {
+        Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+        Set(CURLOPT_COPYPOSTFIELDS, body.data());
+        for (const auto& [name, value] : headers) {
+            _headers = curl_slist_append(_headers, fmt::format("{}: {}", name, value).c_str());
+        }
+        Set(CURLOPT_HTTPHEADER, _headers);
+    }
+
+    void AskForHeadersOnly() {
+        Set(CURLOPT_NOBODY, 1L);
+        Set(CURLOPT_FOLLOWLOCATION, 0L);
+    }
+
+    // No byte moves before the next poll, so options may still be set after this.
+    void Start(float timeOut) {
+        if (!device::IsNetworkReachable() && !_request._url.starts_with(FileScheme)) {
+            Refusal = "No network connection";
+            return;
+        }
+        Set(CURLOPT_URL, _request._url.c_str());
+        Set(CURLOPT_PROTOCOLS_STR, "http,https,file");
+        Set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        Set(CURLOPT_FOLLOWLOCATION, 1L);
+        Set(CURLOPT_MAXREDIRS, MostRedirects);
+        Set(CURLOPT_NOPROXY, HostsWithoutProxy().c_str());
+        Set(CURLOPT_USERAGENT, "Tallygrid");
+        Limit(timeOut);
+        Set(CURLOPT_PRIVATE, &_request);
+        Set(CURLOPT_WRITEFUNCTION, &TakeBody);
+        Set(CURLOPT_WRITEDATA, &_request._body);
+        Set(CURLOPT_HEADERFUNCTION, &TakeHeader);
+        Set(CURLOPT_HEADERDATA, &_request._responseHeaders);
+        curl_multi_add_handle(_pool->Handle, _handle);
+    }
+
+    float Progress() const {
+        curl_off_t expected = 0;
+        curl_easy_getinfo(_handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
+        if (expected <= 0) return 0;
+        return std::min(static_cast<float>(_request._body.size()) / static_cast<float>(expected), 1.0f);
+    }
+
+    static void Finish(CURL* handle, CURLcode result) {
+        WebRequest* request = nullptr;
+        long status = 0;
+        curl_easy_getinfo(handle, CURLINFO_PRIVATE, &request);
+        curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+        request->_status = static_cast<int>(status);
+        if (result != CURLE_OK) {
+            request->Finish(curl_easy_strerror(result));
+        } else {
+            request->Finish(status >= FirstErrorStatus ? fmt::format("HTTP status {}", status) : "");
+        }
+    }
+
+    // The error with which the next poll ends a request that was never sent.
+    std::optional<std::string> Refusal;
+
+private:
+    template <class Value>
+    void Set(CURLoption option, Value value) {
+        curl_easy_setopt(_handle, option, value);
+    }
+
+    void Limit(float timeOut) {
+        if (timeOut > 0) Set(CURLOPT_TIMEOUT_MS, std::lround(std::ceil(timeOut * 1000)));
+        Set(CURLOPT_CONNECTTIMEOUT, LongestSilenceSeconds);
+        Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+        Set(CURLOPT_LOW_SPEED_TIME, LongestSilenceSeconds);
+        // Otherwise giving up on a request would wait for a name look-up that hangs.
+        Set(CURLOPT_QUICK_EXIT, 1L);
+    }
+
+    static std::size_t TakeBody(char* bytes, std::size_t, std::size_t count, std::string* body) {
+        body->append(bytes, count);
+        return count;
+    }
+
+    static std::size_t TakeHeader(char* bytes, std::size_t, std::size_t count, Headers* headers) {
+        const std::string_view line(bytes, count);
+        const std::size_t colon = line.find(':');
+        if (line.starts_with("HTTP/")) {
+            headers->clear();  // Those so far belonged to a redirect.
+        } else if (colon != std::string_view::npos) {
+            (*headers)[plain_text::ToLower(line.substr(0, colon))] = plain_text::Trim(line.substr(colon + 1));
+        }
+        return count;
+    }
+
+    WebRequest& _request;
+    std::shared_ptr<Pool> _pool;
+    CURL* _handle = nullptr;
+    curl_slist* _headers = nullptr;
+};
+
+WebRequest::WebRequest(std::string url)
+    : _url(std::move(url)), _transfer(std::make_unique<Transfer>(*this)) {}
+
+WebRequest::~WebRequest() {
+    _transfer.reset();
+}
+
+WebRequestPtr WebRequest::Get(const std::string& url, float timeOut) {
+    WebRequestPtr request(new WebRequest(url));
+    request->_transfer->Start(timeOut);
+    return request;
+}
+
+WebRequestPtr WebRequest::Post(const std::string& url, const WebForm& form, float timeOut) {
+    return Post(url, form.Body(), {{"Content-Type", "application/x-www-form-urlencoded"}}, timeOut);
+}
+
+WebRequestPtr WebRequest::Post(const std::string& url, const std::string& body, const Headers& headers,
+                               float timeOut) {
+    WebRequestPtr request = Get(url, timeOut);
+    request->_transfer->SendBody(body, headers);
+    return request;
+}
+
+WebRequestPtr WebRequest::Head(const std::string& url, float timeOut) {
+    WebRequestPtr request = Get(url, timeOut);
+    request->_transfer->AskForHeadersOnly();
+    return request;
+}
+
+WebRequestPtr WebRequest::Refused(const std::string& url, const std::string& error) {
+    WebRequestPtr request(new WebRequest(url));
+    request->_transfer->Refusal = error;
+    return request;
+}
+
+std::string WebRequest::FileUrl(const std::filesystem::path& file) {
+    return std::string(FileScheme) + EscapeUrl(std::filesystem::absolute(file).string(), "/-._~");
+}
+
+void WebRequest::PollAll() {
+    if (!AnyInFlight()) return;
+    for (WebRequest* request : std::set(pool->InFlight)) {
+        if (request->_transfer->Refusal) request->Finish(*request->_transfer->Refusal);
+    }
+    int remaining = 0;
+    curl_multi_perform(pool->Handle, &remaining);
+    while (const CURLMsg* message = curl_multi_info_read(pool->Handle, &remaining)) {
+        if (message->msg == CURLMSG_DONE) Transfer::Finish(message->easy_handle, message->data.result);
+    }
+}
+
+bool WebRequest::AnyInFlight() {
+    return pool && !pool->InFlight.empty();
+}
+
+void WebRequest::WaitForAll(float seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (PollAll(); AnyInFlight() && std::chrono::steady_clock::now() < deadline; PollAll()) AwaitActivity();
+}
+
+void WebRequest::Wait() {
+    for (PollAll(); !_isDone; PollAll()) AwaitActivity();
+}
+
+std::optional<std::string> WebRequest::ResponseHeader(std::string_view name) const {
+    const auto header = _responseHeaders.find(plain_text::ToLower(name));
+    if (header == _responseHeaders.end()) return std::nullopt;
+    return header->second;
+}
+
+float WebRequest::Progress() const {
+    return _isDone ? 1 : _transfer->Progress();
+}
+
+void WebRequest::Finish(std::string error) {
+    _error = std::move(error);
+    _isDone = true;
+    _transfer.reset();
+}
+
+}  // namespace tallygrid

@@ -1,0 +1,43 @@
+#include "engine/platform/preferences.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/platform/device.h"
+#include "engine/platform/files.h"
+#include "support/log_capture.h"
+#include "support/temp_folder.h"
+
+namespace tallygrid {
+namespace {
+
+TEST(Preferences, BelongToTheirDataFolder) {
+    const TempFolder first;
+    const TempFolder second;
+    const std::string awkward("a=b\n%41\0格", 11);
+    device::SetDataFolder(first.Path());
+    preferences::SetString(awkward, awkward);
+    preferences::SetInt("kept", -3);
+    preferences::SetInt("deleted", 1);
+    preferences::DeleteKey("deleted");
+
+    device::SetDataFolder(second.Path());
+    EXPECT_EQ(preferences::GetInt("kept", 7), 7);
+
+    device::SetDataFolder(first.Path());
+    EXPECT_EQ(preferences::GetString(awkward), awkward);
+    EXPECT_EQ(preferences::GetInt("kept"), -3);
+    EXPECT_FALSE(preferences::HasKey("deleted"));
+}
+
+TEST(Preferences, ADamagedFileIsNamedAndItsSoundLinesAreKept) {
+    const TempFolder folder;
+    LogCapture log;
+    files::Replace(folder / "Preferences", "a=1\n\xFF%%junk\nb=2\n");
+    device::SetDataFolder(folder.Path());
+
+    EXPECT_EQ(preferences::GetInt("a") + preferences::GetInt("b"), 3);
+    EXPECT_THAT(log.Errors, testing::ElementsAre(testing::HasSubstr((folder / "Preferences").string())));
+}
+
+}  // namespace
+}  // namespace tallygrid
