@@ -54,7 +54,8 @@ const Instrument* Instrument::Find(std::string_view name) {
 Samples Instrument::Play(double frequency, double seconds) const {
     Samples samples(SampleCount(std::max(seconds, AttackSeconds) + ReleaseSeconds));
     for (const auto& [ratio, level, fading] : Overtones) {
-        if (level > 0 && frequency * ratio < SampleRate / 2) AddWave(samples, frequency * ratio, level, fading);
+        if (level > 0 && frequency * ratio < SampleRate / 2)
+            AddWave(samples, frequency * ratio, level, fading);
     }
     FadeIn(samples.begin(), SampleCount(AttackSeconds));
     FadeIn(samples.rbegin(), SampleCount(ReleaseSeconds));

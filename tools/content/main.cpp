@@ -5,6 +5,8 @@
 #include <CLI/Formatter.hpp>
 
 #include "content/copy_step.h"
+#include "content/sounds_step.h"
+#include "content/texts_step.h"
 
 namespace tallygrid::content {
 namespace {
@@ -17,6 +19,8 @@ struct Step {
 
 constexpr Step Steps[] = {
     {"copy", "Copy the templates and the art", CopyTemplatesAndArt},
+    {"texts", "Check the texts and write the dictionaries", BuildTexts},
+    {"sounds", "Synthesise the sounds and the music", BuildSounds},
 };
 
 int RunCommand(int argc, char** argv) {

@@ -85,7 +85,9 @@ Score Score::Read(const std::filesystem::path& file) {
 
 Samples Score::Play() const {
     const double secondsPerBeat = 60.0 / Tempo;
-    const auto sampleAt = [&](double beat) { return static_cast<size_t>(beat * secondsPerBeat * SampleRate); };
+    const auto sampleAt = [&](double beat) {
+        return static_cast<size_t>(beat * secondsPerBeat * SampleRate);
+    };
     Samples mix;
     for (const Voice& voice : Voices) {
         std::map<std::pair<int, double>, Samples> played;

@@ -46,9 +46,11 @@ void BuildSounds(const Folders& folders) {
     for (const std::filesystem::path& file : FilesBelow(root)) {
         const Samples samples = Score::Read(file).Play();
         for (const float sample : samples) {
-            if (std::abs(sample) > LoudestSample) throw ContentError({file}, "the voices together are too loud");
+            if (std::abs(sample) > LoudestSample)
+                throw ContentError({file}, "the voices together are too loud");
         }
-        WriteFile(folders.Assets / file.lexically_relative(root).replace_extension(".wav"), EncodeWav(samples));
+        WriteFile(folders.Assets / file.lexically_relative(root).replace_extension(".wav"),
+                  EncodeWav(samples));
     }
 }
 

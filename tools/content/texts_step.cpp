@@ -52,7 +52,8 @@ int Occurrences(std::string_view text, std::string_view part) {
 // Reads the key that `lines` starts with, and its texts.
 Entry ReadEntry(std::span<const SourceLine> lines) {
     Entry entry{lines.front(), {}};
-    if (entry.Key.Words().size() != 1) throw ContentError(entry.Key.At, "expected a key on a line of its own");
+    if (entry.Key.Words().size() != 1)
+        throw ContentError(entry.Key.At, "expected a key on a line of its own");
     if (lines.size() <= Languages.size()) throw ContentError(entry.Key.At, "the key lacks a language");
     for (size_t language = 0; language < Languages.size(); ++language) {
         const SourceLine& line = lines[1 + language];
@@ -114,7 +115,8 @@ void BuildTexts(const Folders& folders) {
     }
     for (const auto& [name, entries] : dictionaries) {
         for (size_t language = 0; language < Languages.size(); ++language) {
-            WriteFile(folders.Assets / Languages[language] / (name + ".json"), DictionaryJson(entries, language));
+            WriteFile(folders.Assets / Languages[language] / (name + ".json"),
+                      DictionaryJson(entries, language));
         }
     }
 }
