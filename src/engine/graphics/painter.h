@@ -1,0 +1,40 @@
+#pragma once
+
+#include <span>
+
+#include "engine/core/color.h"
+#include "engine/graphics/draw_list.h"
+
+namespace tallygrid {
+
+// What a graphic draws with. It takes places in the object's own space, and applies the clip and the opacity
+// that the object inherits.
+class Painter {
+public:
+    explicit Painter(DrawList& list) : _list(list) {}
+
+    // Set by the drawing pass for each graphic.
+    Affine ToPixels;
+    Rect Clip;
+    float Opacity = 1;
+
+    void Quad(const Rect& area, const Region& region, Color color);
+    // The corners run counter-clockwise from the region's bottom left.
+    void Quad(const Vec2 (&corners)[4], const Region& region, Color color);
+    // A plain rectangle whose edges lie on whole pixels.
+    void Fill(const Rect& area, Color color);
+
+    // An upright quad given in window pixels.
+    void PixelQuad(const Rect& area, const Region& region, Color color);
+    // Finished triangles in window pixels, within a further clip.
+    void Triangles(const std::shared_ptr<Texture>& texture, std::span<const Vertex> vertices,
+                   std::span<const int> indices, const Rect& clip);
+
+private:
+    void Emit(const Vec2 (&pixels)[4], const Region& region, Color color);
+    DrawList::Batch& BatchFor(const std::shared_ptr<Texture>& texture, const Rect& clip);
+
+    DrawList& _list;
+};
+
+}  // namespace tallygrid

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/geometry.h"
+#include "engine/graphics/bitmap.h"
+
+namespace tallygrid {
+
+// A picture that triangles can be drawn with. The back end keeps its own copy up to date.
+class Texture {
+public:
+    enum class Filter { Smooth, Pixels };
+
+    explicit Texture(Bitmap picture, Filter filter = Filter::Smooth);
+
+    const Bitmap& Picture() const { return _picture; }
+    Filter Filtering() const { return _filter; }
+    Vec2 Size() const { return {_picture.Width, _picture.Height}; }
+
+    // Copies `part` in with its top left corner at (x, y).
+    void Write(int x, int y, const Bitmap& part);
+    // The pixels written since this was last asked; at first, all.
+    Rect TakeChanges();
+    // The same picture without colour, made on first use.
+    const std::shared_ptr<Texture>& Greyed();
+
+    // The back end's copy.
+    std::shared_ptr<void> Uploaded;
+
+private:
+    Bitmap _picture;
+    Filter _filter;
+    Rect _changes;
+    std::shared_ptr<Texture> _greyed;
+};
+
+// A rectangle of a texture, in texels from its top left.
+struct Region {
+    std::shared_ptr<Texture> Source;
+    Rect Texels;
+
+    // The part between two corners, given as shares of this region from its bottom left.
+    Region Part(Vec2 min, Vec2 max) const;
+};
+
+}  // namespace tallygrid
