@@ -29,6 +29,14 @@ int SheetWidth(std::span<const AtlasSprite> sprites) {
     return static_cast<int>(std::sqrt(area)) + widest + 2 * Gap;
 }
 
+// Smoothing reads a pixel beyond a sprite's edge, and must not find the transparent gap there.
+void RepeatEdges(Bitmap& sheet, int left, int top, int width, int height) {
+    Paste(sheet, Crop(sheet, left, top, 1, height), left - 1, top);
+    Paste(sheet, Crop(sheet, left + width - 1, top, 1, height), left + width, top);
+    Paste(sheet, Crop(sheet, left - 1, top, width + 2, 1), left - 1, top - 1);
+    Paste(sheet, Crop(sheet, left - 1, top + height - 1, width + 2, 1), left - 1, top + height);
+}
+
 }  // namespace
 
 void WriteAtlas(const std::filesystem::path& path, Filtering filtering,
@@ -50,6 +58,7 @@ void WriteAtlas(const std::filesystem::path& path, Filtering filtering,
         const auto& [name, picture] = sprites[index];
         const auto [x, y] = corners[index];
         Paste(sheet, picture, x, y);
+        if (filtering == Filtering::Smooth) RepeatEdges(sheet, x, y, picture.Width, picture.Height);
         listing += fmt::format("{} {} {} {} {}\n", name, x, y, picture.Width, picture.Height);
     }
     WriteFile(path.string() + ".png", sheet.EncodePng());

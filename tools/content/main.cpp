@@ -5,6 +5,7 @@
 #include <CLI/Formatter.hpp>
 
 #include "content/copy_step.h"
+#include "content/scenes_step.h"
 #include "content/sounds_step.h"
 #include "content/texts_step.h"
 
@@ -19,6 +20,7 @@ struct Step {
 
 constexpr Step Steps[] = {
     {"copy", "Copy the templates and the art", CopyTemplatesAndArt},
+    {"scenes", "Paint the large pictures and cut the jigsaws", BuildScenes},
     {"texts", "Check the texts and write the dictionaries", BuildTexts},
     {"sounds", "Synthesise the sounds and the music", BuildSounds},
 };
