@@ -40,9 +40,11 @@ bool HasDetail(const Bitmap& piece) {
         for (int x = Reach; x < piece.Width; ++x) {
             const Pixel here = piece.At(x, y);
             const auto differs = [here](Pixel near) {
-                return std::abs(here.R - near.R) + std::abs(here.G - near.G) + std::abs(here.B - near.B) >= VisibleStep;
+                return std::abs(here.R - near.R) + std::abs(here.G - near.G) + std::abs(here.B - near.B) >=
+                       VisibleStep;
             };
-            if (here.A > 0 && (differs(piece.At(x - Reach, y)) || differs(piece.At(x, y - Reach)))) ++outlinePixels;
+            if (here.A > 0 && (differs(piece.At(x - Reach, y)) || differs(piece.At(x, y - Reach))))
+                ++outlinePixels;
         }
     }
     return outlinePixels >= FewestOutlinePixels;
@@ -61,7 +63,8 @@ std::vector<AtlasSprite> CutJigsaw(const Bitmap& scene, const Place& place) {
             const int top = bottom - row * PieceHeight;
             Bitmap piece = Crop(scene, left, top, PieceWidth, PieceHeight);
             TrimToHexagon(piece);
-            if (!HasDetail(piece)) plainCentres += fmt::format(" {},{}", left + PieceWidth / 2, top + PieceHeight / 2);
+            if (!HasDetail(piece))
+                plainCentres += fmt::format(" {},{}", left + PieceWidth / 2, top + PieceHeight / 2);
             pieces.push_back({std::to_string(pieces.size() + 1), std::move(piece)});
         }
     }

@@ -6,6 +6,7 @@
 
 #include "content/copy_step.h"
 #include "content/scenes_step.h"
+#include "content/settings_step.h"
 #include "content/sounds_step.h"
 #include "content/texts_step.h"
 
@@ -20,6 +21,7 @@ struct Step {
 
 constexpr Step Steps[] = {
     {"copy", "Copy the templates and the art", CopyTemplatesAndArt},
+    {"settings", "Write the keys, the word filter and the enciphered configuration", BuildSettings},
     {"scenes", "Paint the large pictures and cut the jigsaws", BuildScenes},
     {"texts", "Check the texts and write the dictionaries", BuildTexts},
     {"sounds", "Synthesise the sounds and the music", BuildSounds},

@@ -57,7 +57,8 @@ Bitmap ScaleToWidth(const Bitmap& source, int width) {
 }
 
 void Mirror(Bitmap& picture) {
-    for (int y = 0; y < picture.Height; ++y) std::reverse(&picture.At(0, y), &picture.At(0, y) + picture.Width);
+    for (int y = 0; y < picture.Height; ++y)
+        std::reverse(&picture.At(0, y), &picture.At(0, y) + picture.Width);
 }
 
 void Stamp(Bitmap& scene, const Bitmap& figure, int centreX, int centreY) {

@@ -20,13 +20,15 @@ void BuildScene(const std::vector<SourceLine>& lines, const fs::path& assets) {
         throw ContentError(heading.At, "expected \"jigsaw\" or \"activity\" and an ID");
     }
     const int id = ParseInt(words[1], heading.At);
-    const Bitmap scene = PaintScene(fs::path(heading.At.File).replace_extension(".svg"), std::span(lines).subspan(1));
+    const Bitmap scene =
+        PaintScene(fs::path(heading.At.File).replace_extension(".svg"), std::span(lines).subspan(1));
     if (words[0] == "activity") {
         WriteFile(assets / fmt::format("ActivityPicture/Picture{}.png", id), scene.EncodePng());
         return;
     }
     WriteFile(assets / fmt::format("JigsawBackGround/TxtJigsawBackGround{}.png", id), scene.EncodePng());
-    WriteAtlas(assets / fmt::format("JigsawAtlas/_Atlas{}", id), Filtering::Smooth, CutJigsaw(scene, {heading.At.File}));
+    WriteAtlas(assets / fmt::format("JigsawAtlas/_Atlas{}", id), Filtering::Smooth,
+               CutJigsaw(scene, {heading.At.File}));
 }
 
 }  // namespace

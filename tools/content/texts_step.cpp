@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "content/source_lines.h"
+#include "framework/json/json.h"
 
 namespace tallygrid::content {
 namespace {
@@ -77,21 +78,10 @@ std::vector<Entry> ReadTopic(const fs::path& file) {
     return entries;
 }
 
-std::string Quoted(std::string_view text) {
-    std::string quoted = "\"";
-    for (const char character : text) {
-        if (character == '"' || character == '\\') quoted += '\\';
-        quoted += character;
-    }
-    return quoted + '"';
-}
-
 std::string DictionaryJson(std::span<const Entry> entries, size_t language) {
-    std::vector<std::string> members;
-    for (const Entry& entry : entries) {
-        members.push_back(Quoted(entry.Key.Text) + ": " + Quoted(entry.Texts[language]));
-    }
-    return fmt::format("{{\n{}\n}}\n", fmt::join(members, ",\n"));
+    JObject dictionary;
+    for (const Entry& entry : entries) dictionary.Add(entry.Key.Text, entry.Texts[language]);
+    return dictionary.ToString();
 }
 
 }  // namespace
