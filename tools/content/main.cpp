@@ -5,6 +5,7 @@
 #include <CLI/Formatter.hpp>
 
 #include "content/copy_step.h"
+#include "content/levels_step.h"
 #include "content/scenes_step.h"
 #include "content/settings_step.h"
 #include "content/sounds_step.h"
@@ -23,6 +24,8 @@ constexpr Step Steps[] = {
     {"copy", "Copy the templates and the art", CopyTemplatesAndArt},
     {"settings", "Write the keys, the word filter and the enciphered configuration", BuildSettings},
     {"scenes", "Paint the large pictures and cut the jigsaws", BuildScenes},
+    {"levels", "Make and check the levels, the tables and the products", BuildLevelsAndTables},
+    {"sheet", "Draw contact sheets of all levels", WriteContactSheets},
     {"texts", "Check the texts and write the dictionaries", BuildTexts},
     {"sounds", "Synthesise the sounds and the music", BuildSounds},
 };
