@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/platform/date_time.h"
+#include "framework/json/j_object.h"
+#include "game/progress/content_rows.h"
+
+namespace tallygrid {
+
+// A chest won on an adventure map. Its rewards are drawn when it is made, and its wait is counted on the
+// progress module's network clock.
+struct AdventureBox {
+    AdventureBox() = default;
+    // A new chest, won now. Throws std::invalid_argument when the tables have no such kind.
+    explicit AdventureBox(int boxID);
+    AdventureBox(const AdventureBoxData& kind, DateTime getTime);
+
+    // Seconds still to wait; ready at 0 or less.
+    float GetLeftTime(DateTime curTime) const;
+    // For a watched video.
+    void SpeedUp(float deltaTime);
+    void KeyClearOpenTime();
+
+    void InitInfo(const JObject& json);
+    JObject ToJson() const;
+
+    int BoxID = 0;
+    DateTime GetTime;
+    // Seconds from `GetTime`.
+    float OpenTime = 0;
+    bool UseKey = false;
+    bool WatchAds = false;
+    int GoldNum = 0;
+    int DiamondNum = 0;
+    // What it pays instead when opened with a key.
+    int GoldNum_Key = 0;
+    int DiamondNum_Key = 0;
+};
+
+}  // namespace tallygrid

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/signal.h"
+
+namespace tallygrid {
+
+// The model behind a red dot. Marks form a tree in which a parent is on while any child is, and counts them.
+class NotifyMark : public Tracked {
+public:
+    NotifyMark() = default;
+    NotifyMark(const NotifyMark&) = delete;
+    NotifyMark& operator=(const NotifyMark&) = delete;
+
+    bool IsNotify() const { return _isNotify; }
+    explicit operator bool() const { return _isNotify; }
+    // The children that are on.
+    int SubNotifyCount() const { return _subNotifyCount; }
+
+    // The listener hears whether the mark is on: at once, and whenever that or the count changes.
+    void AddOnChange(Owner owner, std::function<void(bool)> listener);
+    void RemoveOnChange(const Tracked* owner) { _onChange.Disconnect(owner); }
+
+    void ChangeNotify(bool on);
+    // Tells the listeners again, so that a badge recounts.
+    void ChangeNotifyCount() const { _onChange.Emit(_isNotify); }
+    // A child's report.
+    void OnSubNotifyChange(bool on);
+    // Withdraws from the parent that it had.
+    void SetParentNotify(Ref<NotifyMark> parent);
+
+    // Forgets the children's reports, and turns off.
+    void CleanSub();
+    // Also drops the parent and the listeners.
+    void Reset();
+
+private:
+    bool _isNotify = false;
+    Ref<NotifyMark> _parent;
+    Signal<bool> _onChange;
+    int _subNotifyCount = 0;
+};
+
+}  // namespace tallygrid
