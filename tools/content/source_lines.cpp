@@ -5,18 +5,9 @@
 #include <fmt/format.h>
 
 #include "content/files.h"
+#include "engine/platform/plain_text.h"
 
 namespace tallygrid::content {
-namespace {
-
-std::string_view Trimmed(std::string_view text) {
-    constexpr std::string_view Blanks = " \t\r";
-    const size_t first = text.find_first_not_of(Blanks);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
-}
-
-}  // namespace
 
 std::vector<std::string> SourceLine::Words() const {
     std::vector<std::string> words = Split(Text, ' ');
@@ -36,13 +27,9 @@ std::vector<SourceLine> ReadLines(const std::filesystem::path& file) {
 }
 
 std::vector<std::string> Split(std::string_view text, char separator) {
-    std::vector<std::string> parts;
-    while (true) {
-        const size_t end = text.find(separator);
-        parts.emplace_back(Trimmed(text.substr(0, end)));
-        if (end == std::string_view::npos) return parts;
-        text.remove_prefix(end + 1);
-    }
+    std::vector<std::string> parts = plain_text::Split(text, separator);
+    for (std::string& part : parts) part = std::string(plain_text::Trim(part));
+    return parts;
 }
 
 int ParseInt(std::string_view text, const Place& place, int base) {
