@@ -20,7 +20,7 @@ public:
     void Trigger(const ClientEvent& evt, const Args& args);
 
 private:
-    std::unordered_map<int, Multicast<const Args&>> _evtMap;
+    std::unordered_map<int, ListenerList<const Args&>> _evtMap;
 };
 
 }  // namespace tallygrid

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "client/core/multicast.h"
+#include "client/core/listener_list.h"
 #include "engine/platform/date_time.h"
 #include "engine/scene/component.h"
 #include "framework/util/singleton.h"
@@ -68,7 +68,7 @@ protected:
 private:
     struct UpdateTimer {
         double LastUpdateTime = 0;
-        Multicast<> Func;
+        ListenerList<> Func;
     };
 
     void RemoveUpdateTimer(float time, const Listener<>& act);
@@ -78,7 +78,7 @@ private:
 
     // The Unix second of the last pause, or 0.
     std::int64_t _exitTime = 0;
-    std::map<std::int64_t, Multicast<>> _listTimer;
+    std::map<std::int64_t, ListenerList<>> _listTimer;
     std::map<float, UpdateTimer> _listUpdateTimer;
     double _lastUpdateTimer = 0;
 };

@@ -22,8 +22,8 @@ public:
     // Throws when a member other than "googlePlayID" is missing or of the wrong kind.
     explicit TarvoPayOrder(const JObject& json);
 
-    // With an `offlineList`, a JSON array of products, it calls back at once, or throws when that is bad.
-    // Without one it asks the service, and any failure gives an empty list.
+    // With an `offlineList`, a JSON array of products, it calls back at once. Without one it asks the
+    // service. A malformed product is logged and left out; any other failure gives an empty list.
     static void GetOrderList(ListCallback callback, const std::string& offlineList);
     // The goods of the payments that the service has confirmed.
     static void GetPayResult(GoodsCallback callback);

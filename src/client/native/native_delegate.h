@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "client/core/multicast.h"
+#include "client/core/listener_list.h"
 #include "framework/json/json.h"
 
 namespace tallygrid {
@@ -28,7 +28,7 @@ public:
     void OnEvent(const std::string& evt, const std::string& content) const;
 
 private:
-    std::map<std::string, Multicast<const JObject&>> _evtList;
+    std::map<std::string, ListenerList<const JObject&>> _evtList;
     std::map<int, HostCallback> _cbList;
     int _cbID = 0;
 };

@@ -56,7 +56,7 @@ private:
 // Listeners in the order in which they were added. Unlike with a `Signal`, a single one can be taken out
 // again. Changes made during a call count from the next one.
 template <class... Values>
-class Multicast {
+class ListenerList {
 public:
     void Add(Listener<Values...> listener) {
         std::erase_if(_listeners, [](const auto& known) { return !known.IsAlive(); });
