@@ -10,11 +10,15 @@
 namespace tallygrid {
 
 // What the handles of this folder point to. It lives for as long as a handle does.
-struct JsonNode {
+struct JsonNode final {
     struct None {};
     struct Null {};
     using NoText = std::monostate;
     using Elements = std::vector<JToken>;
+
+    // A save has a node for every cell of every grid, so nodes come from a pool.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory) noexcept;
 
     // Makes a node that holds a `T` built from the arguments.
     template <class T, class... Arguments>
