@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/core/listener_list.h"
+#include "framework/messaging/listener_list.h"
 #include "framework/util/args.h"
 
 namespace tallygrid {

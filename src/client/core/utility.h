@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "client/core/listener_list.h"
 #include "engine/platform/date_time.h"
 #include "engine/scene/component.h"
+#include "framework/messaging/listener_list.h"
 #include "framework/util/singleton.h"
 
 namespace tallygrid {

@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-#include "client/core/listener_list.h"
 #include "framework/json/json.h"
+#include "framework/messaging/listener_list.h"
 
 namespace tallygrid {
 

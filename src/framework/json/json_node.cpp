@@ -22,7 +22,9 @@ union Slot {
 // Blocks are never given back: the next save needs as many nodes as the last one.
 thread_local Slot* spareSlots = nullptr;
 
-void AddSpare(void* memory) { spareSlots = new (memory) Slot{.NextSpare = spareSlots}; }
+void AddSpare(void* memory) {
+    spareSlots = new (memory) Slot{.NextSpare = spareSlots};
+}
 
 }  // namespace
 
