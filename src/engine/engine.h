@@ -4,8 +4,8 @@
 // run the game through these.
 namespace tallygrid::engine {
 
-// One frame, `seconds` after the last: web replies, start hooks, input, updates, tasks, tweens, layout,
-// end-of-frame actions, destruction and scene loading, in this order. It draws nothing.
+// One frame, `seconds` after the last: web replies, start hooks, input, updates, tasks, tweens,
+// end-of-frame actions, destruction, scene loading and layout, in this order. It draws nothing.
 void RunFrame(float seconds);
 
 // Tells every component that the application has gone to the background, or has come back.

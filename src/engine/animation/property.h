@@ -8,7 +8,7 @@ namespace tallygrid {
 
 // Something of an object that a template can animate.
 enum class Property {
-    // "position": an offset from the anchored position that the object had at rest.
+    // "position": an offset from the anchored position at which the object was last put by anything else.
     Position,
     // "scale".
     Scale,
@@ -31,11 +31,14 @@ public:
 
 private:
     Vec2 Read() const;
+    void Shift(Vec2 offset);
 
     Ref<SceneObject> _target;
     Property _property = Property::Scale;
     bool _hasRest = false;
     Vec2 _rest{0};
+    Vec2 _home{0};
+    Vec2 _offset{0};
 };
 
 }  // namespace tallygrid

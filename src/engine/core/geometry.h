@@ -13,6 +13,10 @@ inline float Length(Vec2 vector) {
     return std::hypot(vector.x, vector.y);
 }
 
+inline Vec2 Rounded(Vec2 vector) {
+    return {std::floor(vector.x + 0.5f), std::floor(vector.y + 0.5f)};
+}
+
 template <class T>
 T Lerp(const T& from, const T& to, float share) {
     return from + (to - from) * share;
@@ -39,6 +43,10 @@ struct Rect {
     Rect Intersection(const Rect& other) const {
         return {{std::max(Min.x, other.Min.x), std::max(Min.y, other.Min.y)},
                 {std::min(Max.x, other.Max.x), std::min(Max.y, other.Max.y)}};
+    }
+    Rect Union(const Rect& other) const {
+        return {{std::min(Min.x, other.Min.x), std::min(Min.y, other.Min.y)},
+                {std::max(Max.x, other.Max.x), std::max(Max.y, other.Max.y)}};
     }
     bool Overlaps(const Rect& other) const { return !Intersection(other).IsEmpty(); }
 

@@ -64,6 +64,14 @@ Bitmap Bitmap::FromSvg(std::string_view text, int width, int height) {
     return FromSurface(Checked(IMG_LoadSizedSVG_RW(reader.get(), width, height)));
 }
 
+Bitmap Bitmap::Greyed() const {
+    Bitmap grey = *this;
+    for (Pixel& pixel : grey.Pixels) {
+        pixel.R = pixel.G = pixel.B = (299 * pixel.R + 587 * pixel.G + 114 * pixel.B) / 1000;
+    }
+    return grey;
+}
+
 std::string Bitmap::EncodePng() const {
     const Surface surface = Checked(SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<Pixel*>(Pixels.data()), Width, Height, 32, Width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32));

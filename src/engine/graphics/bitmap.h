@@ -29,6 +29,7 @@ struct Bitmap {
     static Bitmap FromSvg(std::string_view text, int width = 0, int height = 0);
 
     std::string EncodePng() const;
+    Bitmap Greyed() const;
 
     Pixel& At(int x, int y) { return Pixels[y * Width + x]; }
     const Pixel& At(int x, int y) const { return Pixels[y * Width + x]; }

@@ -6,7 +6,7 @@ namespace tallygrid {
 
 // Lifts its object and all below it out of the tree's order. Sorted canvases are drawn, and hit, by rising
 // order, and equal orders as they stand in the tree; what is on none has the order 0. No mask above it clips
-// a sorted canvas.
+// a sorted canvas, and it never lies below the canvas that holds it.
 //
 // Attribute: order.
 class Canvas : public Component {

@@ -12,6 +12,8 @@ struct Vertex {
     Pixel Tint;
     // In shares of the texture, from its top left.
     Vec2 Uv;
+
+    bool operator==(const Vertex&) const = default;
 };
 
 // One frame as triangles, in as few batches as its order allows. A back end draws them with straight alpha.
@@ -22,6 +24,8 @@ struct DrawList {
         Rect Clip;
         int FirstIndex = 0;
         int IndexCount = 0;
+
+        bool operator==(const Batch&) const = default;
     };
 
     Vec2 PixelSize{0};
@@ -33,6 +37,8 @@ struct DrawList {
     void Record();
     // The back end that needs no display.
     Bitmap Rasterize() const;
+
+    bool operator==(const DrawList&) const = default;
 };
 
 }  // namespace tallygrid

@@ -26,8 +26,8 @@ public:
     // The file of the fallback face.
     static std::string FallbackFile();
 
-    // Reads the file `path` on first use when there are no bytes.
-    explicit Font(std::string path, std::string bytes = {});
+    // Throws when the bytes are no font.
+    Font(std::string path, std::string bytes);
     ~Font() override;
 
     float Advance(char32_t character);

@@ -36,6 +36,7 @@ protected:
     void OnDisable() override;
 
     void Redraw() const;
+    Color ShownColor() const { return _isGrey ? _color.Greyed() : _color; }
     // The window pixels per local unit at which to rasterise. It stands still while the object's scale is
     // changing, so that an animation does not rasterise anew in every frame.
     float Density(const Painter& painter);

@@ -29,19 +29,17 @@ public:
 private:
     // What was last rasterised, so that a frame needs no look-up.
     struct Raster {
-        Region Pixels;
+        ShapeRaster Picture;
         Vec2 PixelSize{0};
         float Density = 0;
         int Generation = -1;
         bool IsGrey = false;
-        // How far a shape's raster reaches beyond the rectangle, and the side of its corners when sliced.
-        float Margin = 0;
-        float Corner = 0;
     };
 
     void DrawSprite(Painter& painter);
     void DrawShape(Painter& painter);
-    bool IsRasterFor(Vec2 pixelSize, float density) const;
+    // Notes what the raster is wanted for. True when it has to be made anew.
+    bool RenewRaster(Vec2 pixelSize, float density);
 
     SpritePtr _sprite;
     std::optional<Shape> _shape;

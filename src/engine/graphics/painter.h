@@ -32,9 +32,11 @@ public:
 
 private:
     void Emit(const Vec2 (&pixels)[4], const Region& region, Color color);
+    bool IsInSight(const Vec2 (&pixels)[4]) const;
     DrawList::Batch& BatchFor(const std::shared_ptr<Texture>& texture, const Rect& clip);
 
     DrawList& _list;
+    Rect _lastClip;
 };
 
 }  // namespace tallygrid

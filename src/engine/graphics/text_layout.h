@@ -20,7 +20,7 @@ struct TextStyle {
     // The width of a blank as a share of the size; at 0 the face's own.
     float BlankWidth = 0;
     bool Wraps = true;
-    // Whether <color=#rrggbb> or <color=grey> begins a coloured span that </color> ends.
+    // Whether <color=...>, with a colour as templates write it, begins a coloured span that </color> ends.
     bool HasSpans = true;
 };
 

@@ -49,4 +49,13 @@ std::vector<std::string> Split(std::string_view text, char separator) {
     return pieces;
 }
 
+std::vector<std::string_view> Words(std::string_view text) {
+    std::vector<std::string_view> words;
+    while (!(text = Trim(text)).empty()) {
+        words.push_back(text.substr(0, text.find_first_of(" \t\r\n")));
+        text.remove_prefix(words.back().size());
+    }
+    return words;
+}
+
 }  // namespace tallygrid::plain_text

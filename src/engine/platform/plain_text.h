@@ -18,6 +18,8 @@ std::string ReplaceAll(std::string_view text, std::string_view before, std::stri
 
 // Empty pieces are kept, so there is always one piece more than there are separators.
 std::vector<std::string> Split(std::string_view text, char separator);
+// The pieces between runs of white space.
+std::vector<std::string_view> Words(std::string_view text);
 
 // Nothing unless the whole text, white space around it aside, is one decimal number that fits `Number`.
 template <class Number>

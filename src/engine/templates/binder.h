@@ -39,6 +39,7 @@ public:
         for (SceneObject* object : FindObjects(name)) fields.push_back(Part<T>(name, *object));
     }
 
+    bool Has(std::string_view name) const;
     // Each reads the attribute into `value` and answers true, or leaves it alone when there is none.
     bool Value(std::string_view name, bool& value);
     bool Value(std::string_view name, int& value);

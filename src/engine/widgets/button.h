@@ -32,6 +32,8 @@ private:
     bool _dips = true;
     float _dip = 1;
     Tween _dipping;
+    // Owns the dip, which killing the object's tweens must not leave half way.
+    Tracked _dipOwner;
 };
 
 // Attribute: onClick.

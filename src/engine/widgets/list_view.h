@@ -24,7 +24,7 @@ protected:
 // number.
 //
 // Attributes, beside a scroll view's: item (the item's template); spacing; padding ("before after"); pages,
-// by which an item takes the viewport's size and the wheel turns one item at a time; contentName.
+// by which an item takes the viewport's size and the wheel or a swipe turns one item at a time; contentName.
 class ListView : public ScrollView {
 public:
     // Keeps the offset where it can, and binds the views in sight.
@@ -53,10 +53,10 @@ public:
 
     void Bind(Binder& bind) override;
     void OnBeginDrag(PointerEvent& event) override;
+    void OnEndDrag(PointerEvent& event) override;
     bool OnWheel(float steps) override;
 
 protected:
-    void OnCreate() override;
     void OnEnable() override;
     void OnResize() override;
     void OnScrolled() override { ShowItemsInSight(); }

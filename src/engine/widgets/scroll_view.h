@@ -49,6 +49,8 @@ protected:
     virtual bool IsSteered() const { return false; }
     // Ends a drag without a throw.
     void CancelDrag();
+    // In offset per second.
+    float Velocity() const { return _velocity; }
 
     Ref<SceneObject> _content;
     int _axis = 1;
@@ -66,6 +68,7 @@ private:
     float _grip = 0;
     float _velocity = 0;
     float _lastOffset = 0;
+    bool _isWheeling = false;
 };
 
 }  // namespace tallygrid

@@ -1,0 +1,87 @@
+#include <glm/vec4.hpp>
+
+#include "engine/graphics/draw_list.h"
+
+namespace tallygrid {
+namespace {
+
+using Channels = glm::vec4;
+
+Channels ChannelsOf(Pixel pixel) {
+    return {pixel.R, pixel.G, pixel.B, pixel.A};
+}
+
+Channels Sample(const Texture& texture, Vec2 uv) {
+    const Bitmap& picture = texture.Picture();
+    const auto at = [&](float x, float y) {
+        return ChannelsOf(picture.At(std::clamp(static_cast<int>(x), 0, picture.Width - 1),
+                                     std::clamp(static_cast<int>(y), 0, picture.Height - 1)));
+    };
+    const Vec2 place = uv * texture.Size();
+    if (texture.Filtering() == Texture::Filter::Pixels) return at(place.x, place.y);
+    const Vec2 corner{std::floor(place.x - 0.5f), std::floor(place.y - 0.5f)};
+    const Vec2 share = place - 0.5f - corner;
+    return Lerp(Lerp(at(corner.x, corner.y), at(corner.x + 1, corner.y), share.x),
+                Lerp(at(corner.x, corner.y + 1), at(corner.x + 1, corner.y + 1), share.x), share.y);
+}
+
+void Blend(Pixel& below, Channels color) {
+    const Channels mixed = Lerp(ChannelsOf(below), color, color.a / 255) + 0.5f;
+    below = {static_cast<std::uint8_t>(mixed.r), static_cast<std::uint8_t>(mixed.g),
+             static_cast<std::uint8_t>(mixed.b), 255};
+}
+
+// One side of a triangle on a grid of 1/256 pixel, where two triangles that share it agree exactly.
+class Edge {
+public:
+    Edge(Vec2 from, Vec2 to)
+        : _x(OnGrid(from.x)), _y(OnGrid(from.y)), _dx(OnGrid(to.x) - _x), _dy(OnGrid(to.y) - _y) {}
+
+    // Twice the area that the point spans with this side; positive on the inner side.
+    std::int64_t Weight(Vec2 point) const { return _dx * (OnGrid(point.y) - _y) - _dy * (OnGrid(point.x) - _x); }
+    // A point on the side itself belongs to one of the two triangles.
+    bool Admits(std::int64_t weight) const { return weight > 0 || (weight == 0 && (_dy < 0 || (_dy == 0 && _dx > 0))); }
+
+private:
+    static std::int64_t OnGrid(float value) { return static_cast<std::int64_t>(std::clamp(value, -1e6f, 1e6f) * 256); }
+
+    std::int64_t _x, _y, _dx, _dy;
+};
+
+void DrawTriangle(Bitmap& frame, const DrawList::Batch& batch, const Vertex& a, Vertex b, Vertex c) {
+    if (Edge(a.Position, b.Position).Weight(c.Position) < 0) std::swap(b, c);
+    const Edge sides[] = {{b.Position, c.Position}, {c.Position, a.Position}, {a.Position, b.Position}};
+    const float area = static_cast<float>(sides[2].Weight(c.Position));
+    const Rect bounds = Rect{a.Position, a.Position}
+                            .Union({b.Position, b.Position})
+                            .Union({c.Position, c.Position})
+                            .Intersection(batch.Clip);
+    if (area <= 0 || bounds.IsEmpty()) return;
+
+    for (int y = static_cast<int>(bounds.Min.y); y < bounds.Max.y; ++y) {
+        for (int x = static_cast<int>(bounds.Min.x); x < bounds.Max.x; ++x) {
+            const Vec2 center{x + 0.5f, y + 0.5f};
+            const std::int64_t weights[] = {sides[0].Weight(center), sides[1].Weight(center), sides[2].Weight(center)};
+            if (!sides[0].Admits(weights[0]) || !sides[1].Admits(weights[1]) || !sides[2].Admits(weights[2])) continue;
+            const auto mix = [&](auto atA, auto atB, auto atC) {
+                return atA + (atB - atA) * (weights[1] / area) + (atC - atA) * (weights[2] / area);
+            };
+            const Channels tint = mix(ChannelsOf(a.Tint), ChannelsOf(b.Tint), ChannelsOf(c.Tint));
+            Blend(frame.At(x, y), Sample(*batch.Source, mix(a.Uv, b.Uv, c.Uv)) * tint / 255.f);
+        }
+    }
+}
+
+}  // namespace
+
+Bitmap DrawList::Rasterize() const {
+    Bitmap frame(static_cast<int>(PixelSize.x), static_cast<int>(PixelSize.y), {0, 0, 0, 255});
+    for (const Batch& batch : Batches) {
+        for (int i = batch.FirstIndex; i < batch.FirstIndex + batch.IndexCount; i += 3) {
+            DrawTriangle(frame, batch, Vertices[Indices[i]], Vertices[Indices[i + 1]], Vertices[Indices[i + 2]]);
+        }
+    }
+    return frame;
+}
+
+}  // namespace tallygrid

@@ -1,0 +1,31 @@
+#include "engine/graphics/texture.h"
+
+#include <utility>
+
+namespace tallygrid {
+
+Texture::Texture(Bitmap picture, Filter filter)
+    : _picture(std::move(picture)), _filter(filter), _changes{Vec2(0), Size()} {}
+
+void Texture::Write(int x, int y, const Bitmap& part) {
+    for (int row = 0; row < part.Height; ++row) {
+        std::copy_n(&part.At(0, row), part.Width, &_picture.At(x, y + row));
+    }
+    const Rect written{{x, y}, {x + part.Width, y + part.Height}};
+    _changes = _changes.IsEmpty() ? written : _changes.Union(written);
+}
+
+Rect Texture::TakeChanges() {
+    return std::exchange(_changes, {});
+}
+
+const std::shared_ptr<Texture>& Texture::Greyed() {
+    if (!_greyed) _greyed = std::make_shared<Texture>(_picture.Greyed(), _filter);
+    return _greyed;
+}
+
+Region Region::Part(Vec2 min, Vec2 max) const {
+    return {Source, {Texels.At({min.x, 1 - max.y}), Texels.At({max.x, 1 - min.y})}};
+}
+
+}  // namespace tallygrid

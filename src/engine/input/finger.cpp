@@ -1,0 +1,101 @@
+#include "engine/input/finger.h"
+
+#include "engine/input/hit_test.h"
+#include "engine/input/input.h"
+#include "engine/platform/frame_time.h"
+#include "engine/platform/log.h"
+
+namespace tallygrid {
+namespace {
+
+// Well below the smallest cell, in reference pixels.
+constexpr float HoverStep = 6;
+constexpr int MostHoverSteps = 600;
+constexpr double DoubleClickSeconds = 0.3;
+
+// An object that was hidden meanwhile still hears how its press or drag ends.
+template <class Handler>
+void Send(const Ref<SceneObject>& target, void (Handler::*notice)(PointerEvent&), PointerEvent event) {
+    if (!target || target->IsDestroyed()) return;
+    for (Component* component : target->GetComponents<Component>()) {
+        auto* handler = dynamic_cast<Handler*>(component);
+        if (handler && component->IsEnabled()) log::Guard([&] { (handler->*notice)(event); });
+    }
+}
+
+}  // namespace
+
+void Finger::Down(int number, Vec2 position) {
+    if (_isDown) Up();
+    _isDown = true;
+    _hasTravelled = false;
+    _position = position;
+
+    SceneObject* hit = input::HitAt(position);
+    _pressTarget = NearestHandler<PressHandler>(hit);
+    const bool isRepeat = _pressTarget && _pressTarget == _lastClicked &&
+                          frame_time::UnscaledTime() - _lastClickTime < DoubleClickSeconds;
+    _event = {number, position, position, Vec2(0), isRepeat ? _event.ClickCount + 1 : 1, hit};
+    if (input::Focus() && &input::Focus()->Object() != _pressTarget.Get()) input::SetFocus(nullptr);
+
+    Hover(hit);
+    Send(_pressTarget, &PressHandler::OnPointerDown, _event);
+    Send(NearestHandler<DragHandler>(hit), &DragHandler::OnInitializePotentialDrag, _event);
+}
+
+void Finger::Move(Vec2 position) {
+    const Vec2 from = std::exchange(_position, position);
+    if (!_isDown || position == from) return;
+
+    const int steps = std::clamp(static_cast<int>(std::ceil(Length(position - from) / HoverStep)), 1, MostHoverSteps);
+    std::vector<Vec2> way;
+    for (int i = 1; i <= steps; ++i) way.push_back(Lerp(from, position, static_cast<float>(i) / steps));
+    const std::vector<SceneObject*> hits = HitTest(way);
+    for (int i = 0; i < steps; ++i) {
+        _event.Position = way[i];
+        if (i == 0 || hits[i] != hits[i - 1]) Hover(hits[i]);
+    }
+
+    _event.Position = position;
+    _event.Delta = position - (_hasTravelled ? from : _event.PressPosition);
+    if (!_hasTravelled) TryToBeginDrag();
+    Send(_dragTarget, &DragHandler::OnDrag, _event);
+}
+
+void Finger::TryToBeginDrag() {
+    const Vec2 travel = _position - _event.PressPosition;
+    if (Length(travel) < DragThreshold) return;
+    _hasTravelled = true;
+    _dragTarget = NearestHandler<DragHandler>(
+        _event.Pressed.Get(), [travel](const DragHandler& handler) { return handler.AcceptsDrag(travel); });
+    if (!_dragTarget) return;
+
+    PointerEvent atPress = _event;
+    atPress.Position = _event.PressPosition;
+    atPress.Delta = Vec2(0);
+    if (_dragTarget != _pressTarget) Send(std::exchange(_pressTarget, nullptr), &PressHandler::OnPointerUp, atPress);
+    Send(_dragTarget, &DragHandler::OnBeginDrag, atPress);
+}
+
+void Finger::Up() {
+    if (!std::exchange(_isDown, false)) return;
+    _event.Delta = Vec2(0);
+    const bool isClick = _pressTarget && NearestHandler<PressHandler>(input::HitAt(_position)) == _pressTarget.Get();
+    Send(_pressTarget, &PressHandler::OnPointerUp, _event);
+    if (isClick) Send(_pressTarget, &PressHandler::OnPointerClick, _event);
+    Send(std::exchange(_dragTarget, nullptr), &DragHandler::OnEndDrag, _event);
+    Hover(nullptr);
+
+    _lastClicked = isClick ? _pressTarget : nullptr;
+    _lastClickTime = frame_time::UnscaledTime();
+    _pressTarget = nullptr;
+}
+
+void Finger::Hover(SceneObject* hit) {
+    SceneObject* target = NearestHandler<HoverHandler>(hit);
+    if (target == _hoverTarget.Get()) return;
+    Send(std::exchange(_hoverTarget, target), &HoverHandler::OnPointerExit, _event);
+    Send(_hoverTarget, &HoverHandler::OnPointerEnter, _event);
+}
+
+}  // namespace tallygrid

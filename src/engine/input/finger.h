@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/input/pointer.h"
+
+namespace tallygrid {
+
+// Turns the way of one finger into pointer events for the objects that it meets. Places are in screen space.
+class Finger {
+public:
+    // The travel, in reference pixels, from which a press is a drag.
+    static constexpr float DragThreshold = 20;
+
+    bool IsDown() const { return _isDown; }
+    Vec2 Position() const { return _position; }
+
+    void Down(int number, Vec2 position);
+    void Move(Vec2 position);
+    void Up();
+
+private:
+    void Hover(SceneObject* hit);
+    void TryToBeginDrag();
+
+    bool _isDown = false;
+    bool _hasTravelled = false;
+    Vec2 _position{0};
+    PointerEvent _event;
+    Ref<SceneObject> _pressTarget;
+    Ref<SceneObject> _hoverTarget;
+    Ref<SceneObject> _dragTarget;
+    Ref<SceneObject> _lastClicked;
+    double _lastClickTime = 0;
+};
+
+}  // namespace tallygrid

@@ -1,0 +1,194 @@
+#include "engine/window/window.h"
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include <SDL.h>
+
+#include "engine/audio/audio.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/platform/device.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/screen.h"
+
+namespace tallygrid {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Kind = InputEvent::Kind;
+
+// Just short of a sixtieth, so that a display's refresh sets the pace where there is one.
+constexpr std::chrono::microseconds ShortestFrame{16'000};
+constexpr float DisplayShare = 0.9f;
+constexpr Vec2 SmallestSize{180, 320};
+
+Vec2 FittedSize() {
+    SDL_Rect display{0, 0, 1920, 1080};
+    SDL_GetDisplayUsableBounds(0, &display);
+    const Vec2 room = Vec2{display.w, display.h} * DisplayShare / screen::ReferenceSize;
+    return Rounded(screen::ReferenceSize * std::min(room.x, room.y));
+}
+
+// SDL falls back to drivers that show nothing. Those serve only when asked for by name.
+bool OpenDisplay() {
+    const bool isDriverNamed = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+    if (!isDriverNamed && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) return false;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return isDriverNamed || (driver != "offscreen" && driver != "dummy");
+}
+
+}  // namespace
+
+Window::Window(const std::string& title, std::optional<Vec2> size) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (!OpenDisplay()) throw std::runtime_error("there is no display to open a window on");
+
+    const Vec2 wanted = size ? *size : FittedSize();
+    const auto open = [&](Uint32 flags) {
+        return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(wanted.x),
+                                static_cast<int>(wanted.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | flags);
+    };
+    // The renderer would otherwise close the window and open it again for OpenGL.
+    _window = open(SDL_WINDOW_OPENGL);
+    if (!_window) _window = open(0);
+    if (!_window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(_window, static_cast<int>(std::min(SmallestSize.x, wanted.x)),
+                             static_cast<int>(std::min(SmallestSize.y, wanted.y)));
+    _renderer.emplace(*_window);
+    screen::SetPixelSize(_renderer->PixelSize());
+    audio::Open();
+}
+
+Window::~Window() {
+    audio::Close();
+    _renderer.reset();
+    SDL_DestroyWindow(_window);
+    SDL_Quit();
+}
+
+void Window::SetIcon(const Bitmap& icon) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(icon.Pixels.data()), icon.Width, icon.Height,
+                                                              32, icon.Width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(_window, surface);
+    SDL_FreeSurface(surface);
+}
+
+void Window::Run() {
+    Clock::time_point lastFrame = Clock::now();
+    while (!engine::IsQuitRequested()) {
+        SDL_Event event;
+        if (_isPaused) {
+            if (SDL_WaitEventTimeout(&event, 250)) Handle(event);
+            lastFrame = Clock::now();
+            continue;
+        }
+        while (SDL_PollEvent(&event)) Handle(event);
+
+        const Clock::time_point now = Clock::now();
+        engine::RunFrame(std::chrono::duration<float>(now - lastFrame).count());
+        lastFrame = now;
+        FollowFocus();
+        if (scene::TakeRedrawRequest()) Draw();
+        std::this_thread::sleep_until(now + ShortestFrame);
+    }
+}
+
+void Window::Handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: engine::RequestQuit(); break;
+        case SDL_WINDOWEVENT: HandleWindowChange(event.window.event); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            const bool isDown = event.type == SDL_MOUSEBUTTONDOWN;
+            const Vec2 pixel = ToPixels(event.button.x, event.button.y);
+            if (event.button.button == SDL_BUTTON_LEFT) input::Push({isDown ? Kind::Down : Kind::Up, 0, pixel});
+            if (event.button.button == SDL_BUTTON_RIGHT) input::Push({isDown ? Kind::RightDown : Kind::RightUp, 0, pixel});
+            break;
+        }
+        case SDL_MOUSEMOTION: {
+            const bool isRightDrag = event.motion.state & SDL_BUTTON_RMASK;
+            input::Push({isRightDrag ? Kind::RightMove : Kind::Move, 0, ToPixels(event.motion.x, event.motion.y)});
+            break;
+        }
+        case SDL_MOUSEWHEEL: {
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            if (event.wheel.preciseY != 0) input::Push({Kind::Wheel, 0, ToPixels(x, y), event.wheel.preciseY});
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: HandleTouch(event); break;
+        case SDL_KEYDOWN: HandleKey(event); break;
+        case SDL_TEXTINPUT: input::Push({.Type = Kind::Typed, .Text = event.text.text}); break;
+        case SDL_TEXTEDITING: input::Push({.Type = Kind::Composing, .Text = event.edit.text}); break;
+    }
+}
+
+void Window::HandleWindowChange(int change) {
+    const bool isPaused = SDL_GetWindowFlags(_window) & SDL_WINDOW_MINIMIZED;
+    if (std::exchange(_isPaused, isPaused) != isPaused) engine::SetPaused(isPaused);
+    if (change == SDL_WINDOWEVENT_SIZE_CHANGED) screen::SetPixelSize(_renderer->PixelSize());
+    if (change == SDL_WINDOWEVENT_EXPOSED) {
+        _shown = {};
+        scene::RequestRedraw();
+    }
+}
+
+// Fingers are numbered from 0 in the order in which they came down.
+void Window::HandleTouch(const SDL_Event& event) {
+    const SDL_TouchFingerEvent& touch = event.tfinger;
+    if (SDL_GetTouchDeviceType(touch.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
+    auto slot = std::ranges::find(_touches, std::optional<std::int64_t>(touch.fingerId));
+    if (event.type == SDL_FINGERDOWN) {
+        slot = std::ranges::find(_touches, std::optional<std::int64_t>());
+        if (slot == _touches.end()) slot = _touches.emplace(slot);
+        *slot = touch.fingerId;
+    }
+    if (slot == _touches.end()) return;
+    if (event.type == SDL_FINGERUP) slot->reset();
+    const Kind kind = event.type == SDL_FINGERDOWN ? Kind::Down : event.type == SDL_FINGERUP ? Kind::Up : Kind::Move;
+    input::Push({kind, static_cast<int>(slot - _touches.begin()), Vec2{touch.x, touch.y} * screen::PixelSize()});
+}
+
+// Only a text field wants a held key repeated.
+void Window::HandleKey(const SDL_Event& event) {
+    const SDL_Keysym& key = event.key.keysym;
+    if (key.sym == SDLK_v && (key.mod & KMOD_CTRL)) {
+        input::Push({.Type = Kind::Typed, .Text = device::Clipboard()});
+    } else if (!event.key.repeat || (input::Focus() && key.sym != SDLK_ESCAPE)) {
+        input::Push({.Type = Kind::Key, .Text = SDL_GetKeyName(key.sym == SDLK_AC_BACK ? SDLK_ESCAPE : key.sym)});
+    }
+}
+
+Vec2 Window::ToPixels(int x, int y) const {
+    int width = 1, height = 1;
+    SDL_GetWindowSize(_window, &width, &height);
+    return Vec2{x, y} * screen::PixelSize() / Vec2{width, height};
+}
+
+// An input method is on, and shows its choices by the field, only while something is being typed.
+void Window::FollowFocus() {
+    const Component* focus = input::Focus();
+    if ((focus != nullptr) != (SDL_IsTextInputActive() == SDL_TRUE)) focus ? SDL_StartTextInput() : SDL_StopTextInput();
+    if (!focus) return;
+    const Vec2 corner = screen::ToPixels(focus->Object().ScreenRect().Min) / ToPixels(1, 1);
+    const SDL_Rect place{static_cast<int>(corner.x), static_cast<int>(corner.y), 1, 1};
+    SDL_SetTextInputRect(&place);
+}
+
+// Something that moves out of sight asks for frames that look like the last.
+void Window::Draw() {
+    _frame.Record();
+    if (_frame == _shown) return;
+    _renderer->Present(_frame);
+    std::swap(_frame, _shown);
+}
+
+}  // namespace tallygrid

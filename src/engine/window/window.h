@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/window/renderer.h"
+
+union SDL_Event;
+
+namespace tallygrid {
+
+// The desktop window: it turns the devices' events into input, runs the frames and shows those that changed.
+// Minimising it pauses the game; closing it, SIGTERM and SIGINT end the run.
+class Window {
+public:
+    // Without a size, 9:16 fitted to the display. Throws when there is no display.
+    Window(const std::string& title, std::optional<Vec2> size);
+    ~Window();
+
+    void SetIcon(const Bitmap& icon);
+
+    // Runs frames until the game is to quit.
+    void Run();
+
+private:
+    void Handle(const SDL_Event& event);
+    void HandleWindowChange(int change);
+    void HandleTouch(const SDL_Event& event);
+    void HandleKey(const SDL_Event& event);
+    Vec2 ToPixels(int x, int y) const;
+    void FollowFocus();
+    void Draw();
+
+    SDL_Window* _window = nullptr;
+    std::optional<Renderer> _renderer;
+    DrawList _frame;
+    DrawList _shown;
+    bool _isPaused = false;
+    // The device's identity of each finger that is down, by the finger's number.
+    std::vector<std::optional<std::int64_t>> _touches;
+};
+
+}  // namespace tallygrid
