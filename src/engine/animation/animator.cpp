@@ -45,7 +45,8 @@ Vec2 Track::ValueAt(float time) const {
     if (after == _keys.begin()) return after->Value;
     const Key& before = after[-1];
     if (after == _keys.end()) return before.Value;
-    return Lerp(before.Value, after->Value, Eased(Ease::InOutSine, (time - before.Time) / (after->Time - before.Time)));
+    return Lerp(before.Value, after->Value,
+                Eased(Ease::InOutSine, (time - before.Time) / (after->Time - before.Time)));
 }
 
 void Animator::SetInteger(const std::string& parameter, int value) {

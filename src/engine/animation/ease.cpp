@@ -34,13 +34,13 @@ struct Curve {
 
 // In the order of the enumeration.
 constexpr Curve Curves[] = {
-    {"Linear", Straight, Side::In},    {"InSine", Sine, Side::In},
-    {"OutSine", Sine, Side::Out},      {"InOutSine", Sine, Side::InOut},
-    {"InQuad", Power<2>, Side::In},    {"OutQuad", Power<2>, Side::Out},
+    {"Linear", Straight, Side::In},       {"InSine", Sine, Side::In},
+    {"OutSine", Sine, Side::Out},         {"InOutSine", Sine, Side::InOut},
+    {"InQuad", Power<2>, Side::In},       {"OutQuad", Power<2>, Side::Out},
     {"InOutQuad", Power<2>, Side::InOut}, {"InCubic", Power<3>, Side::In},
-    {"OutCubic", Power<3>, Side::Out}, {"InOutCubic", Power<3>, Side::InOut},
-    {"InQuart", Power<4>, Side::In},   {"OutQuart", Power<4>, Side::Out},
-    {"InBack", Back, Side::In},        {"OutBack", Back, Side::Out},
+    {"OutCubic", Power<3>, Side::Out},    {"InOutCubic", Power<3>, Side::InOut},
+    {"InQuart", Power<4>, Side::In},      {"OutQuart", Power<4>, Side::Out},
+    {"InBack", Back, Side::In},           {"OutBack", Back, Side::Out},
 };
 
 }  // namespace

@@ -15,7 +15,8 @@ void AnimatedProperty::Bind(Binder& bind, SceneObject& ownObject) {
                  {"rotation", Property::Rotation},
                  {"size", Property::Size},
                  {"alpha", Property::Alpha}});
-    if (_property == Property::Alpha && !_target->GetComponent<CanvasGroup>() && !_target->GetComponent<Graphic>()) {
+    if (_property == Property::Alpha && !_target->GetComponent<CanvasGroup>() &&
+        !_target->GetComponent<Graphic>()) {
         bind.Fail("only a canvas group or a graphic has an alpha");
     }
 }

@@ -59,8 +59,8 @@ class ValueTimeline : public Timeline {
 public:
     using Numbers = glm::vec4;
 
-    ValueTimeline(Owner target, float duration, std::function<Numbers()> read, std::function<void(Numbers)> write,
-                  Numbers to);
+    ValueTimeline(Owner target, float duration, std::function<Numbers()> read,
+                  std::function<void(Numbers)> write, Numbers to);
 
     void StartFrom(Numbers from);
 

@@ -45,10 +45,11 @@ Tween StartValue(Owner target, Read read, Write write, T to, float seconds) {
 
 // A timeline calls neither of these once the target is gone.
 template <class Target, class T>
-Tween StartProperty(Target& target, T (Target::*read)() const, void (Target::*write)(T), T to, float seconds) {
+Tween StartProperty(Target& target, T (Target::*read)() const, void (Target::*write)(T), T to,
+                    float seconds) {
     return StartValue(
-        target, [&target, read] { return (target.*read)(); }, [&target, write](T value) { (target.*write)(value); },
-        to, seconds);
+        target, [&target, read] { return (target.*read)(); },
+        [&target, write](T value) { (target.*write)(value); }, to, seconds);
 }
 
 Tween MoveAlong(int axis, SceneObject& target, float to, float seconds) {
@@ -57,7 +58,8 @@ Tween MoveAlong(int axis, SceneObject& target, float to, float seconds) {
         position[axis] = value;
         target.SetLocalPosition(position);
     };
-    return StartValue(target, [&target, axis] { return target.LocalPosition()[axis]; }, write, to, seconds);
+    return StartValue(
+        target, [&target, axis] { return target.LocalPosition()[axis]; }, write, to, seconds);
 }
 
 std::shared_ptr<Timeline> MakeCallback(Owner owner, float seconds, std::function<void()> action) {
@@ -118,12 +120,14 @@ Tween& Tween::OnComplete(std::function<void()> action) {
 }
 
 Tween& Tween::Append(const Tween& step) {
-    With<SequenceTimeline>(_timeline, [&](SequenceTimeline& sequence) { sequence.Append(step._timeline.lock()); });
+    With<SequenceTimeline>(_timeline,
+                           [&](SequenceTimeline& sequence) { sequence.Append(step._timeline.lock()); });
     return *this;
 }
 
 Tween& Tween::Join(const Tween& step) {
-    With<SequenceTimeline>(_timeline, [&](SequenceTimeline& sequence) { sequence.Join(step._timeline.lock()); });
+    With<SequenceTimeline>(_timeline,
+                           [&](SequenceTimeline& sequence) { sequence.Join(step._timeline.lock()); });
     return *this;
 }
 
@@ -164,11 +168,13 @@ void Tween::Kill() {
 }
 
 Tween tween::Value(Owner target, float from, float to, float seconds, std::function<void(float)> write) {
-    return StartValue(std::move(target), [from] { return from; }, std::move(write), to, seconds);
+    return StartValue(
+        std::move(target), [from] { return from; }, std::move(write), to, seconds);
 }
 
 Tween tween::Value(Owner target, Vec2 from, Vec2 to, float seconds, std::function<void(Vec2)> write) {
-    return StartValue(std::move(target), [from] { return from; }, std::move(write), to, seconds);
+    return StartValue(
+        std::move(target), [from] { return from; }, std::move(write), to, seconds);
 }
 
 Tween tween::Scale(ObjectOf target, float to, float seconds) {
@@ -176,7 +182,8 @@ Tween tween::Scale(ObjectOf target, float to, float seconds) {
 }
 
 Tween tween::Scale(ObjectOf target, Vec2 to, float seconds) {
-    return StartProperty<SceneObject, Vec2>(*target, &SceneObject::Scale, &SceneObject::SetScale, to, seconds);
+    return StartProperty<SceneObject, Vec2>(*target, &SceneObject::Scale, &SceneObject::SetScale, to,
+                                            seconds);
 }
 
 Tween tween::Rotate(ObjectOf target, float toDegrees, float seconds) {
@@ -200,7 +207,8 @@ Tween tween::MoveY(ObjectOf target, float to, float seconds) {
 }
 
 Tween tween::MoveAnchored(ObjectOf target, Vec2 to, float seconds) {
-    return StartProperty(*target, &SceneObject::AnchoredPosition, &SceneObject::SetAnchoredPosition, to, seconds);
+    return StartProperty(*target, &SceneObject::AnchoredPosition, &SceneObject::SetAnchoredPosition, to,
+                         seconds);
 }
 
 Tween tween::MoveWorld(ObjectOf target, Vec2 to, float seconds) {
@@ -213,7 +221,8 @@ Tween tween::FollowPath(ObjectOf target, std::vector<Vec2> points, float seconds
     return Value(*target, 0.f, length, seconds, [target, points = std::move(points)](float distance) {
         for (size_t i = 1; i < points.size(); ++i) {
             const float span = Length(points[i] - points[i - 1]);
-            if (distance < span) return target->SetWorldPosition(Lerp(points[i - 1], points[i], distance / span));
+            if (distance < span)
+                return target->SetWorldPosition(Lerp(points[i - 1], points[i], distance / span));
             distance -= span;
         }
         if (!points.empty()) target->SetWorldPosition(points.back());

@@ -26,7 +26,8 @@ void Tweener::Bind(Binder& bind) {
         if (!ease) bind.Fail("there is no ease \"" + name + "\"");
         _ease = *ease;
     }
-    bind.Choice("loop", _loop, {{"once", Loop::Once}, {"restart", Loop::Restart}, {"back-and-forth", Loop::BackAndForth}});
+    bind.Choice("loop", _loop,
+                {{"once", Loop::Once}, {"restart", Loop::Restart}, {"back-and-forth", Loop::BackAndForth}});
     bind.Value("play", _playsOnEnable);
     bind.Event("onFinished", OnFinished);
     if (_duration <= 0) bind.Fail("a tweener needs a duration above 0");
@@ -39,7 +40,8 @@ void Tweener::OnEnable() {
 void Tweener::OnUpdate() {
     if (!_isPlaying) return;
     _time += frame_time::Delta();
-    if (_loop != Loop::Once && _time >= _delay + 2 * _duration) _time = _delay + std::fmod(_time - _delay, 2 * _duration);
+    if (_loop != Loop::Once && _time >= _delay + 2 * _duration)
+        _time = _delay + std::fmod(_time - _delay, 2 * _duration);
 
     const float runs = std::max(_time - _delay, 0.f) / _duration;
     float share = runs;

@@ -52,7 +52,8 @@ int AudioSource::Start(const SoundPtr& clip, bool loops) {
     if (!isOpen) return -1;
     if (!clip->_bytes.empty()) {
         const std::string bytes = std::exchange(clip->_bytes, {});
-        Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+        Mix_Chunk* chunk =
+            Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
         if (!chunk) log::Error("{}.wav: {}", clip->Path(), Mix_GetError());
         clip->_decoded = std::shared_ptr<Mix_Chunk>(chunk, Mix_FreeChunk);
     }

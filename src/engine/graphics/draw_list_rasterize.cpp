@@ -38,12 +38,18 @@ public:
         : _x(OnGrid(from.x)), _y(OnGrid(from.y)), _dx(OnGrid(to.x) - _x), _dy(OnGrid(to.y) - _y) {}
 
     // Twice the area that the point spans with this side; positive on the inner side.
-    std::int64_t Weight(Vec2 point) const { return _dx * (OnGrid(point.y) - _y) - _dy * (OnGrid(point.x) - _x); }
+    std::int64_t Weight(Vec2 point) const {
+        return _dx * (OnGrid(point.y) - _y) - _dy * (OnGrid(point.x) - _x);
+    }
     // A point on the side itself belongs to one of the two triangles.
-    bool Admits(std::int64_t weight) const { return weight > 0 || (weight == 0 && (_dy < 0 || (_dy == 0 && _dx > 0))); }
+    bool Admits(std::int64_t weight) const {
+        return weight > 0 || (weight == 0 && (_dy < 0 || (_dy == 0 && _dx > 0)));
+    }
 
 private:
-    static std::int64_t OnGrid(float value) { return static_cast<std::int64_t>(std::clamp(value, -1e6f, 1e6f) * 256); }
+    static std::int64_t OnGrid(float value) {
+        return static_cast<std::int64_t>(std::clamp(value, -1e6f, 1e6f) * 256);
+    }
 
     std::int64_t _x, _y, _dx, _dy;
 };
@@ -61,8 +67,10 @@ void DrawTriangle(Bitmap& frame, const DrawList::Batch& batch, const Vertex& a, 
     for (int y = static_cast<int>(bounds.Min.y); y < bounds.Max.y; ++y) {
         for (int x = static_cast<int>(bounds.Min.x); x < bounds.Max.x; ++x) {
             const Vec2 center{x + 0.5f, y + 0.5f};
-            const std::int64_t weights[] = {sides[0].Weight(center), sides[1].Weight(center), sides[2].Weight(center)};
-            if (!sides[0].Admits(weights[0]) || !sides[1].Admits(weights[1]) || !sides[2].Admits(weights[2])) continue;
+            const std::int64_t weights[] = {sides[0].Weight(center), sides[1].Weight(center),
+                                            sides[2].Weight(center)};
+            if (!sides[0].Admits(weights[0]) || !sides[1].Admits(weights[1]) || !sides[2].Admits(weights[2]))
+                continue;
             const auto mix = [&](auto atA, auto atB, auto atC) {
                 return atA + (atB - atA) * (weights[1] / area) + (atC - atA) * (weights[2] / area);
             };
@@ -78,7 +86,8 @@ Bitmap DrawList::Rasterize() const {
     Bitmap frame(static_cast<int>(PixelSize.x), static_cast<int>(PixelSize.y), {0, 0, 0, 255});
     for (const Batch& batch : Batches) {
         for (int i = batch.FirstIndex; i < batch.FirstIndex + batch.IndexCount; i += 3) {
-            DrawTriangle(frame, batch, Vertices[Indices[i]], Vertices[Indices[i + 1]], Vertices[Indices[i + 2]]);
+            DrawTriangle(frame, batch, Vertices[Indices[i]], Vertices[Indices[i + 1]],
+                         Vertices[Indices[i + 2]]);
         }
     }
     return frame;

@@ -1,5 +1,7 @@
 #include "engine/graphics/font.h"
 
+#include <utility>
+
 #include <SDL_ttf.h>
 
 #include "engine/graphics/raster_cache.h"
@@ -22,7 +24,9 @@ struct Ink {
     int Height = 0;
     std::vector<std::uint8_t> Cover;
 
-    int At(int x, int y) const { return x < 0 || y < 0 || x >= Width || y >= Height ? 0 : Cover[y * Width + x]; }
+    int At(int x, int y) const {
+        return x < 0 || y < 0 || x >= Width || y >= Height ? 0 : Cover[y * Width + x];
+    }
 };
 
 Ink InkOf(const SDL_Surface& surface, int left, int top) {
@@ -63,7 +67,9 @@ Ink Spread(const Ink& ink, int stepX, int stepY, int samples) {
 
 Font::Glyph Reduce(const Ink& ink) {
     constexpr int Side = Font::Phases;
-    const auto pixelOf = [](int sample) { return static_cast<int>(std::floor(static_cast<float>(sample) / Side)); };
+    const auto pixelOf = [](int sample) {
+        return static_cast<int>(std::floor(static_cast<float>(sample) / Side));
+    };
     const int left = pixelOf(ink.Left) - 1;
     const int top = pixelOf(ink.Top) - 1;
     Bitmap picture(pixelOf(ink.Left + ink.Width) + 2 - left, pixelOf(ink.Top + ink.Height) + 2 - top);
@@ -97,7 +103,8 @@ public:
     }
 
     float Kerning(char32_t left, char32_t right) const {
-        return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(_measuring.get(), left, right)) / MeasuringSize;
+        return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(_measuring.get(), left, right)) /
+               MeasuringSize;
     }
 
     Ink Draw(char32_t character, int size) {
@@ -108,7 +115,8 @@ public:
             TTF_RenderGlyph32_Blended(_drawing.get(), character, {255, 255, 255, 255}), SDL_FreeSurface);
         const Ink ink = surface ? InkOf(*surface, left, -top) : Ink{};
         const int samples = static_cast<int>(std::lround(size * _thickening));
-        return samples == 0 || ink.Cover.empty() ? ink : Spread(Spread(ink, 1, 0, samples), 0, 1, samples * 2 / 3);
+        return samples == 0 || ink.Cover.empty() ? ink
+                                                 : Spread(Spread(ink, 1, 0, samples), 0, 1, samples * 2 / 3);
     }
 
 private:
@@ -116,8 +124,9 @@ private:
 
     Handle Open(const std::string& file) const {
         if (!TTF_WasInit()) TTF_Init();
-        SDL_RWops* source = _bytes.empty() ? SDL_RWFromFile(file.c_str(), "rb")
-                                           : SDL_RWFromConstMem(_bytes.data(), static_cast<int>(_bytes.size()));
+        SDL_RWops* source = _bytes.empty()
+                                ? SDL_RWFromFile(file.c_str(), "rb")
+                                : SDL_RWFromConstMem(_bytes.data(), static_cast<int>(_bytes.size()));
         Handle font(source ? TTF_OpenFontRW(source, 1, MeasuringSize) : nullptr, TTF_CloseFont);
         if (!font) throw AssetError(file + ": not a readable font");
         TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
@@ -155,7 +164,8 @@ Font::Face& Font::FaceFor(char32_t character) {
 
 float Font::Advance(char32_t character) {
     const auto known = _advances.find(character);
-    return known != _advances.end() ? known->second : _advances[character] = FaceFor(character).Advance(character);
+    return known != _advances.end() ? known->second
+                                    : _advances[character] = FaceFor(character).Advance(character);
 }
 
 float Font::Kerning(char32_t left, char32_t right) {

@@ -34,7 +34,8 @@ void DrawSliced(Painter& painter, const Rect& area, const Region& region, float 
         for (int x = 0; x < 3; ++x) {
             const Rect part{{places[x].x, places[y].y}, {places[x + 1].x, places[y + 1].y}};
             if (part.IsEmpty()) continue;
-            painter.Quad(part, region.Part({shares[x].x, shares[y].y}, {shares[x + 1].x, shares[y + 1].y}), color);
+            painter.Quad(part, region.Part({shares[x].x, shares[y].y}, {shares[x + 1].x, shares[y + 1].y}),
+                         color);
         }
     }
 }
@@ -84,7 +85,8 @@ void Image::DrawSprite(Painter& painter) {
     if (!painter.ToPixels.Bounds(area).Overlaps(painter.Clip)) return;
     const Vec2 natural = _sprite->Size();
     if (_keepsAspect) {
-        area = Rect::Around(area.Center(), natural * std::min(area.Width() / natural.x, area.Height() / natural.y));
+        area = Rect::Around(area.Center(),
+                            natural * std::min(area.Width() / natural.x, area.Height() / natural.y));
     }
 
     const bool isExact = _sprite->IsDrawing() && _slice == 0;

@@ -75,8 +75,10 @@ void Line::Draw(Painter& painter) {
     const int piecesPerRepeat = static_cast<int>(std::ceil(repeat / LongestPiece));
     const float piece = repeat / piecesPerRepeat;
     const float end = Length() * std::min(_ratio, 1.f);
-    const Region region = _sprite ? _sprite->RegionFor(_sprite->Size() * (_width / _sprite->Size().y) * Density(painter), IsGrey())
-                                  : raster_cache::White(nullptr);
+    const Region region =
+        _sprite
+            ? _sprite->RegionFor(_sprite->Size() * (_width / _sprite->Size().y) * Density(painter), IsGrey())
+            : raster_cache::White(nullptr);
     const auto leftward = [this](float distance) {
         const Vec2 along = PointAt(distance + 1) - PointAt(distance - 1);
         return Vec2{-along.y, along.x} * (_width / 2 / std::max(tallygrid::Length(along), 1e-3f));

@@ -26,7 +26,8 @@ void Painter::Quad(const Vec2 (&corners)[4], const Region& region, Color color) 
 
 void Painter::Fill(const Rect& area, Color color) {
     if (area.IsEmpty()) return;
-    const Region& white = raster_cache::White(_list.Batches.empty() ? nullptr : _list.Batches.back().Source.get());
+    const Region& white =
+        raster_cache::White(_list.Batches.empty() ? nullptr : _list.Batches.back().Source.get());
     if (!ToPixels.IsUpright()) {
         Quad(area, white, color);
         return;

@@ -47,9 +47,10 @@ void ParticleSystem::Emit() {
     if (_particles.size() >= MostParticles) return;
     const Vec2 position = Object().LocalRect().At({Within({0, 1}), Within({0, 1})});
     const Vec2 heading = Affine::Placing(Vec2(0), Vec2(1), Within(_direction)).X;
-    const Color tint = _colors.empty() ? Color::White() : _colors[random::Range(0, static_cast<int>(_colors.size()))];
-    _particles.push_back({position, heading * Within(_speed), Within(_particleSize), _spin > 0 ? Within({0, 360}) : 0,
-                          Within({-_spin, _spin}), Within(_life), 0, tint});
+    const Color tint =
+        _colors.empty() ? Color::White() : _colors[random::Range(0, static_cast<int>(_colors.size()))];
+    _particles.push_back({position, heading * Within(_speed), Within(_particleSize),
+                          _spin > 0 ? Within({0, 360}) : 0, Within({-_spin, _spin}), Within(_life), 0, tint});
 }
 
 void ParticleSystem::Bind(Binder& bind) {
@@ -80,7 +81,8 @@ void ParticleSystem::Draw(Painter& painter) {
     for (const Particle& particle : _particles) {
         const float opacity = std::min(1.f, (1 - particle.Age / particle.Life) / FadingShare);
         painter.ToPixels = toPixels * Affine::Placing(particle.Position, Vec2(particle.Size), particle.Angle);
-        painter.Quad(Rect::Around(Vec2(0), proportions), region, ShownColor() * particle.Tint.WithAlpha(opacity));
+        painter.Quad(Rect::Around(Vec2(0), proportions), region,
+                     ShownColor() * particle.Tint.WithAlpha(opacity));
     }
 }
 

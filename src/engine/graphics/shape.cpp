@@ -28,7 +28,8 @@ Bitmap Draw(const Shape& shape, Vec2 size, float margin) {
     Bitmap picture(static_cast<int>(size.x), static_cast<int>(size.y));
     for (int y = 0; y < picture.Height; ++y) {
         for (int x = 0; x < picture.Width; ++x) {
-            const float distance = DistanceToEdge(Vec2{x, y} + 0.5f - size / 2.f, size / 2.f - margin, shape.Radius);
+            const float distance =
+                DistanceToEdge(Vec2{x, y} + 0.5f - size / 2.f, size / 2.f - margin, shape.Radius);
             float coverage = Coverage(distance, shape.Blur);
             if (shape.Border > 0) coverage -= Coverage(distance + shape.Border, shape.Blur);
             picture.At(x, y) = {255, 255, 255, static_cast<std::uint8_t>(coverage * 255 + 0.5f)};
@@ -55,7 +56,8 @@ ShapeRaster RasterizeShape(const Shape& shape, Vec2 pixelSize, float density) {
         raster.Corner = std::ceil(std::max(inPixels.Radius, inPixels.Border)) + 2 * raster.Margin;
         size = {std::min(size.x, 2 * raster.Corner + 2), std::min(size.y, 2 * raster.Corner + 2)};
     }
-    const raster_cache::Key key{0, static_cast<int>(size.x), static_cast<int>(size.y), {radius, border, blur}};
+    const raster_cache::Key key{
+        0, static_cast<int>(size.x), static_cast<int>(size.y), {radius, border, blur}};
     raster.Pixels = raster_cache::Get(key, [&] { return Draw(inPixels, size, raster.Margin); });
     return raster;
 }

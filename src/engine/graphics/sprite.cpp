@@ -34,22 +34,28 @@ float RootAttribute(std::string_view svg, std::string_view name) {
 Bitmap DrawToCover(std::string_view svg, Vec2 natural, int width, int height) {
     const bool isWidthLeading = width / natural.x >= height / natural.y;
     const Bitmap drawn = Bitmap::FromSvg(svg, isWidthLeading ? width : 0, isWidthLeading ? 0 : height);
-    Bitmap cut(drawn.Width == width + 1 ? width : drawn.Width, drawn.Height == height + 1 ? height : drawn.Height);
+    Bitmap cut(drawn.Width == width + 1 ? width : drawn.Width,
+               drawn.Height == height + 1 ? height : drawn.Height);
     for (int y = 0; y < cut.Height; ++y) std::copy_n(&drawn.At(0, y), cut.Width, &cut.At(0, y));
     return cut;
 }
 
 void Multiply(Bitmap& picture, Color tint) {
     for (Pixel& pixel : picture.Pixels) {
-        const auto scaled = [](std::uint8_t value, float factor) { return static_cast<std::uint8_t>(value * factor); };
-        pixel = {scaled(pixel.R, tint.R), scaled(pixel.G, tint.G), scaled(pixel.B, tint.B), scaled(pixel.A, tint.A)};
+        const auto scaled = [](std::uint8_t value, float factor) {
+            return static_cast<std::uint8_t>(value * factor);
+        };
+        pixel = {scaled(pixel.R, tint.R), scaled(pixel.G, tint.G), scaled(pixel.B, tint.B),
+                 scaled(pixel.A, tint.A)};
     }
 }
 
 SpritePtr ReadSheetLine(const std::string& path, const std::vector<std::string_view>& words,
                         const std::shared_ptr<Texture>& sheet) {
     if (words.size() != 5) return nullptr;
-    const auto number = [&](int i) { return plain_text::ParseNumber<std::uint16_t>(words[i]).value_or(0xffff); };
+    const auto number = [&](int i) {
+        return plain_text::ParseNumber<std::uint16_t>(words[i]).value_or(0xffff);
+    };
     const Vec2 corner{number(1), number(2)};
     const Rect texels{corner, corner + Vec2{number(3), number(4)}};
     if (texels.IsEmpty() || texels.Max.x > sheet->Size().x || texels.Max.y > sheet->Size().y) return nullptr;
@@ -81,8 +87,8 @@ SpritePtr Sprite::FromSvg(std::string path, std::string svg) {
     if (!(size.x >= 1 && size.y >= 1 && size.x <= LargestSide && size.y <= LargestSide)) {
         throw std::runtime_error("not a drawing with a width and a height");
     }
-    return std::make_shared<Sprite>(std::move(path), std::make_shared<const std::string>(std::move(svg)), size,
-                                    Color::White());
+    return std::make_shared<Sprite>(std::move(path), std::make_shared<const std::string>(std::move(svg)),
+                                    size, Color::White());
 }
 
 Sprite::Sprite(std::string path, Region pixels)
@@ -98,7 +104,8 @@ SpritePtr Sprite::Tinted(std::string path, Color tint) const {
 Region Sprite::RegionFor(Vec2 pixelSize, bool isGrey) const {
     if (!_svg) return isGrey ? Region{_pixels.Source->Greyed(), _pixels.Texels} : _pixels;
 
-    const float covering = std::max(pixelSize.x / _size.x, pixelSize.y / _size.y) * std::max(_size.x, _size.y);
+    const float covering =
+        std::max(pixelSize.x / _size.x, pixelSize.y / _size.y) * std::max(_size.x, _size.y);
     pixelSize = Rounded(pixelSize * std::min(1.f, LargestSide / covering));
     const int width = std::max(1, static_cast<int>(pixelSize.x));
     const int height = std::max(1, static_cast<int>(pixelSize.y));
@@ -121,7 +128,8 @@ SpriteAtlas::SpriteAtlas(std::string path, std::string_view text) : Asset(std::m
         const std::vector<std::string_view> words = plain_text::Words(lines[i]);
         if (words.empty()) continue;
         const std::string spritePath = Path() + "/" + std::string(words.front());
-        _sprites.push_back(sheet ? ReadSheetLine(spritePath, words, sheet) : ReadDrawingLine(spritePath, words));
+        _sprites.push_back(sheet ? ReadSheetLine(spritePath, words, sheet)
+                                 : ReadDrawingLine(spritePath, words));
         if (!_sprites.back()) throw std::runtime_error(fmt::format("line {} describes no sprite", i + 1));
     }
 }

@@ -10,7 +10,8 @@ namespace {
 constexpr float ShrinkStep = 0.95f;
 
 bool Fits(const TextLayout& layout, const Rect& box) {
-    return !layout.SplitsWord && layout.Extent.x <= box.Width() + 0.5f && layout.Extent.y <= box.Height() + 0.5f;
+    return !layout.SplitsWord && layout.Extent.x <= box.Width() + 0.5f &&
+           layout.Extent.y <= box.Height() + 0.5f;
 }
 
 // At the display's own resolution a glyph sits on whole pixels, in the phase nearest to its true place.
@@ -25,7 +26,8 @@ void DrawCrisp(Painter& painter, Font& font, const PlacedGlyph& placed, float pi
     painter.PixelQuad({corner, corner + glyph.Pixels.Texels.Size()}, glyph.Pixels, color);
 }
 
-void DrawMapped(Painter& painter, Font& font, const PlacedGlyph& placed, float pixelSize, float density, Color color) {
+void DrawMapped(Painter& painter, Font& font, const PlacedGlyph& placed, float pixelSize, float density,
+                Color color) {
     const Font::Glyph& glyph = font.Rasterize(placed.Character, pixelSize, 0);
     if (!glyph.Pixels.Source) return;
     const Vec2 size = glyph.Pixels.Texels.Size() / density;

@@ -35,7 +35,8 @@ bool TakeTag(std::string_view& text, std::vector<Color>& spans) {
     if (!text.starts_with(SpanStart)) return false;
     const size_t close = text.find('>');
     if (close == std::string_view::npos) return false;
-    const std::optional<Color> color = theme::FindColor(text.substr(SpanStart.size(), close - SpanStart.size()));
+    const std::optional<Color> color =
+        theme::FindColor(text.substr(SpanStart.size(), close - SpanStart.size()));
     if (!color) return false;
     spans.push_back(*color);
     text.remove_prefix(close + 1);
@@ -58,7 +59,8 @@ std::vector<PlacedGlyph> Measure(std::string_view text, const TextStyle& style) 
             glyph.Advance = style.BlankWidth * style.Size;
         } else if (glyph.Character != U'\n') {
             glyph.Advance = font.Advance(glyph.Character) * style.Size;
-            if (!glyphs.empty()) glyphs.back().Advance += font.Kerning(glyphs.back().Character, glyph.Character) * style.Size;
+            if (!glyphs.empty())
+                glyphs.back().Advance += font.Kerning(glyphs.back().Character, glyph.Character) * style.Size;
         }
         glyphs.push_back(glyph);
     }
@@ -104,8 +106,8 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect
         Vec2 pen{box.Min.x + (box.Width() - width) * style.Alignment.x, -line * step};
         for (int column = 0; column < static_cast<int>(end.Length); ++column) {
             const PlacedGlyph& glyph = rest[column];
-            Glyphs.push_back(
-                {glyph.Character, pen, glyph.Advance, line, column, static_cast<int>(end.Length), glyph.SpanColor});
+            Glyphs.push_back({glyph.Character, pen, glyph.Advance, line, column, static_cast<int>(end.Length),
+                              glyph.SpanColor});
             pen.x += glyph.Advance;
         }
         Extent = {std::max(Extent.x, width), line * step + Size};

@@ -47,7 +47,8 @@ void Finger::Move(Vec2 position) {
     const Vec2 from = std::exchange(_position, position);
     if (!_isDown || position == from) return;
 
-    const int steps = std::clamp(static_cast<int>(std::ceil(Length(position - from) / HoverStep)), 1, MostHoverSteps);
+    const int steps =
+        std::clamp(static_cast<int>(std::ceil(Length(position - from) / HoverStep)), 1, MostHoverSteps);
     std::vector<Vec2> way;
     for (int i = 1; i <= steps; ++i) way.push_back(Lerp(from, position, static_cast<float>(i) / steps));
     const std::vector<SceneObject*> hits = HitTest(way);
@@ -73,14 +74,16 @@ void Finger::TryToBeginDrag() {
     PointerEvent atPress = _event;
     atPress.Position = _event.PressPosition;
     atPress.Delta = Vec2(0);
-    if (_dragTarget != _pressTarget) Send(std::exchange(_pressTarget, nullptr), &PressHandler::OnPointerUp, atPress);
+    if (_dragTarget != _pressTarget)
+        Send(std::exchange(_pressTarget, nullptr), &PressHandler::OnPointerUp, atPress);
     Send(_dragTarget, &DragHandler::OnBeginDrag, atPress);
 }
 
 void Finger::Up() {
     if (!std::exchange(_isDown, false)) return;
     _event.Delta = Vec2(0);
-    const bool isClick = _pressTarget && NearestHandler<PressHandler>(input::HitAt(_position)) == _pressTarget.Get();
+    const bool isClick =
+        _pressTarget && NearestHandler<PressHandler>(input::HitAt(_position)) == _pressTarget.Get();
     Send(_pressTarget, &PressHandler::OnPointerUp, _event);
     if (isClick) Send(_pressTarget, &PressHandler::OnPointerClick, _event);
     Send(std::exchange(_dragTarget, nullptr), &DragHandler::OnEndDrag, _event);

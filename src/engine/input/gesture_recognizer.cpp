@@ -11,7 +11,8 @@ constexpr float SmallestPinch = 0.01f;
 }  // namespace
 
 void GestureRecognizer::Observe(const std::vector<Vec2>& fingers) {
-    if (_last.size() >= 2 && fingers.size() < 2) Found.push_back({Gesture::Kind::TwoFingerEnd, _last.front()});
+    if (_last.size() >= 2 && fingers.size() < 2)
+        Found.push_back({Gesture::Kind::TwoFingerEnd, _last.front()});
     if (fingers.size() >= 2) {
         FollowTwo(fingers[0], fingers[1]);
     } else if (fingers.size() == 1) {
@@ -57,7 +58,8 @@ void GestureRecognizer::RightButtonDown(Vec2 position) {
 
 void GestureRecognizer::RightButtonMove(Vec2 position) {
     if (!_rightButton) return;
-    Found.push_back({Gesture::Kind::TwoFingerSwipe, position, position - std::exchange(*_rightButton, position)});
+    Found.push_back(
+        {Gesture::Kind::TwoFingerSwipe, position, position - std::exchange(*_rightButton, position)});
 }
 
 void GestureRecognizer::RightButtonUp() {

@@ -16,8 +16,8 @@ std::vector<SceneObject*> HitTest(std::span<const Vec2> points);
 // False when a canvas group at or above the object keeps input from it, or when it is being destroyed.
 bool HearsInput(const SceneObject& object);
 
-// The nearest object from `from` upward with a live `Handler` that `accepts`. Null when there is none, or when
-// that one hears no input.
+// The nearest object from `from` upward with a live `Handler` that `accepts`. Null when there is none, or
+// when that one hears no input.
 template <class Handler, class Accepts>
 SceneObject* NearestHandler(SceneObject* from, Accepts accepts) {
     for (SceneObject* object = from; object; object = object->Parent()) {

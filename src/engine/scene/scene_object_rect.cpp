@@ -12,7 +12,8 @@ void SceneObject::RefreshRect(bool isReshaped) {
     const Affine placing = Affine::Placing(anchors.At(_pivot) + _anchoredPosition, _scale, _rotation);
 
     const bool isResized = size != _size;
-    const bool isMoved = placing.Origin != _placing.Origin || placing.X != _placing.X || placing.Y != _placing.Y;
+    const bool isMoved =
+        placing.Origin != _placing.Origin || placing.X != _placing.X || placing.Y != _placing.Y;
     _size = size;
     _placing = placing;
     if (_isActive && (isMoved || isResized || isReshaped)) scene::RequestRedraw();

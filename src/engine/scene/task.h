@@ -20,8 +20,8 @@ struct Wait {
 
 // Steps that wait across frames, written as a coroutine that awaits a `Wait` or another task and started with
 // `Component::StartTask`. Take parameters by value, and do not write one as a capturing lambda: both the
-// caller's values and the lambda are gone after the first wait. A lambda inside a `co_await` expression captures
-// by reference, since GCC 12 destroys its copies twice.
+// caller's values and the lambda are gone after the first wait. A lambda inside a `co_await` expression
+// captures by reference, since GCC 12 destroys its copies twice.
 class [[nodiscard]] Task {
 public:
     struct promise_type {

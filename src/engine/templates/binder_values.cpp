@@ -60,7 +60,8 @@ bool Binder::Read(std::string_view name, T& value, std::string_view expected, Pa
 }
 
 template <class T, class Parser>
-bool Binder::ReadList(std::string_view name, std::vector<T>& values, std::string_view expected, Parser parse) {
+bool Binder::ReadList(std::string_view name, std::vector<T>& values, std::string_view expected,
+                      Parser parse) {
     const std::string* text = Take(name);
     if (!text) return false;
     values.clear();

@@ -138,7 +138,8 @@ private:
         TemplateNode base = Head(piece, variables);
         if (piece.Element == "Style") TakeAttribute(base, "name");
         if (base.Find("style") && node.Find("style")) {
-            node.Attributes.push_back({"style", TakeRequired(base, "style") + " " + TakeRequired(node, "style")});
+            node.Attributes.push_back(
+                {"style", TakeRequired(base, "style") + " " + TakeRequired(node, "style")});
         }
         AddChildren(base, piece, variables, depth);
         Underlay(node, std::move(base));
@@ -157,7 +158,8 @@ private:
             } else if (child->Element == "Repeat") {
                 AddRepeats(node, *child, variables, depth + 1);
             } else {
-                node.Children.push_back(std::make_shared<TemplateNode>(Element(*child, variables, depth + 1)));
+                node.Children.push_back(
+                    std::make_shared<TemplateNode>(Element(*child, variables, depth + 1)));
             }
         }
     }

@@ -83,7 +83,8 @@ private:
         const std::string_view word(_rest.begin(), std::find_if_not(_rest.begin(), _rest.end(), isWordPart));
         _rest.remove_prefix(word.size());
         const auto variable = _variables.find(word);
-        const auto number = plain_text::ParseNumber<double>(variable == _variables.end() ? word : variable->second);
+        const auto number =
+            plain_text::ParseNumber<double>(variable == _variables.end() ? word : variable->second);
         if (!number) Fail(fmt::format("\"{}\" is neither a number nor a parameter that holds one", word));
         return *number;
     }
@@ -117,8 +118,9 @@ std::string Substitute(std::string_view text, const Variables& variables) {
         const auto variable = variables.find(inside);
         result += text.substr(0, open);
         // Adding 0 turns a negative zero into a plain one.
-        result += variable != variables.end() ? variable->second
-                                              : fmt::format("{}", Arithmetic(inside, variables).Evaluate() + 0.0);
+        result += variable != variables.end()
+                      ? variable->second
+                      : fmt::format("{}", Arithmetic(inside, variables).Evaluate() + 0.0);
         text.remove_prefix(close + 1);
     }
     return result += text;

@@ -110,7 +110,8 @@ void Instantiation::Place(SceneObject& object, Binder& bind) {
             object._anchorMin[axis] = 0;
             object._anchorMax[axis] = 1;
             object._sizeDelta[axis] = -margin.Min[axis] - margin.Max[axis];
-            object._anchoredPosition[axis] += margin.Min[axis] + object._sizeDelta[axis] * object._pivot[axis];
+            object._anchoredPosition[axis] +=
+                margin.Min[axis] + object._sizeDelta[axis] * object._pivot[axis];
         }
     }
     object.RefreshRect();

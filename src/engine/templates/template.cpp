@@ -37,10 +37,12 @@ private:
         if (depth > MaxDepth) node.Fail("elements are nested too deeply");
         node.Element = element.name();
         for (const pugi::xml_attribute& attribute : element.attributes()) {
-            if (node.Find(attribute.name())) node.Fail(fmt::format("\"{}\" is given twice", attribute.name()));
+            if (node.Find(attribute.name()))
+                node.Fail(fmt::format("\"{}\" is given twice", attribute.name()));
             node.Attributes.push_back({attribute.name(), attribute.value()});
         }
-        for (const pugi::xml_node& child : element.children()) node.Children.push_back(Read(child, depth + 1));
+        for (const pugi::xml_node& child : element.children())
+            node.Children.push_back(Read(child, depth + 1));
         return std::make_shared<const TemplateNode>(std::move(node));
     }
 

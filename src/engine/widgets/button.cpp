@@ -43,7 +43,8 @@ void Selectable::OnDisable() {
 void Selectable::DipTo(float scale) {
     _dipping.Kill();
     if (scale == _dip) return;
-    _dipping = tween::Value(&_dipOwner, _dip, scale, DipSeconds, [this](float dip) { Object().SetDip(_dip = dip); });
+    _dipping =
+        tween::Value(&_dipOwner, _dip, scale, DipSeconds, [this](float dip) { Object().SetDip(_dip = dip); });
     _dipping.Unscaled();
 }
 

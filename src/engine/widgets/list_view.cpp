@@ -94,7 +94,8 @@ bool ListView::OnWheel(float steps) {
         return ScrollView::OnWheel(steps);
     }
     // One page for each turn of the wheel, however many steps it makes.
-    if (!IsScrolling()) ScrollTo(std::clamp(NearestIndex() + (steps < 0 ? 1 : -1), 0, _count - 1), PageTurnSeconds);
+    if (!IsScrolling())
+        ScrollTo(std::clamp(NearestIndex() + (steps < 0 ? 1 : -1), 0, _count - 1), PageTurnSeconds);
     return true;
 }
 
@@ -134,7 +135,8 @@ void ListView::ShowItemsInSight() {
     const float length = Viewport().Size()[_axis];
     const int first = std::max(0, static_cast<int>(std::floor((start + _spacing + Sliver) / Stride())));
     const int last = std::min(_count - 1, static_cast<int>(std::floor((start + length - Sliver) / Stride())));
-    const int slots = std::max(static_cast<int>(std::ceil((length - Sliver) / Stride())) + 1, static_cast<int>(_views.size()));
+    const int slots = std::max(static_cast<int>(std::ceil((length - Sliver) / Stride())) + 1,
+                               static_cast<int>(_views.size()));
 
     const auto isWanted = [&](int slot) { return first + ((slot - first) % slots + slots) % slots <= last; };
     for (int slot = 0; slot < static_cast<int>(_views.size()); ++slot) {

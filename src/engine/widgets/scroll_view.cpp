@@ -109,7 +109,8 @@ void ScrollView::OnUpdate() {
     if (seconds <= 0) return;
     if (IsDragging()) {
         const float speed = (Offset() - _lastOffset) / seconds;
-        _velocity = Lerp(_velocity, std::clamp(speed, -FastestSpeed, FastestSpeed), std::min(1.f, seconds * VelocitySmoothing));
+        _velocity = Lerp(_velocity, std::clamp(speed, -FastestSpeed, FastestSpeed),
+                         std::min(1.f, seconds * VelocitySmoothing));
         _lastOffset = Offset();
     } else if (!IsSteered()) {
         Coast(seconds);
@@ -128,7 +129,8 @@ void ScrollView::CancelDrag() {
 void ScrollView::MoveTo(float offset) {
     const float change = offset - Offset();
     if (std::abs(change) < 1e-3f) return;
-    _content->SetAnchoredPosition(_content->AnchoredPosition() + (IsVertical() ? Vec2{0, change} : Vec2{-change, 0}));
+    _content->SetAnchoredPosition(_content->AnchoredPosition() +
+                                  (IsVertical() ? Vec2{0, change} : Vec2{-change, 0}));
     OnScrolled();
     OnValueChanged.Emit();
 }

@@ -41,11 +41,13 @@ void Renderer::Present(const DrawList& frame) {
         const auto first = frame.Indices.begin() + batch.FirstIndex;
         const auto [lowest, highest] = std::minmax_element(first, first + batch.IndexCount);
         _indices.clear();
-        for (auto index = first; index != first + batch.IndexCount; ++index) _indices.push_back(*index - *lowest);
+        for (auto index = first; index != first + batch.IndexCount; ++index)
+            _indices.push_back(*index - *lowest);
         const Vertex& vertex = frame.Vertices[*lowest];
         SDL_RenderGeometryRaw(renderer, Upload(*batch.Source), &vertex.Position.x, sizeof(Vertex),
                               reinterpret_cast<const SDL_Color*>(&vertex.Tint), sizeof(Vertex), &vertex.Uv.x,
-                              sizeof(Vertex), *highest - *lowest + 1, _indices.data(), batch.IndexCount, sizeof(int));
+                              sizeof(Vertex), *highest - *lowest + 1, _indices.data(), batch.IndexCount,
+                              sizeof(int));
     }
     SDL_RenderPresent(renderer);
 }
@@ -53,8 +55,8 @@ void Renderer::Present(const DrawList& frame) {
 SDL_Texture* Renderer::Upload(Texture& texture) {
     const Bitmap& picture = texture.Picture();
     if (!texture.Uploaded) {
-        SDL_Texture* made = SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                              picture.Width, picture.Height);
+        SDL_Texture* made = SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32,
+                                              SDL_TEXTUREACCESS_STATIC, picture.Width, picture.Height);
         if (!made) return nullptr;
         SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
         const bool isSmooth = texture.Filtering() == Texture::Filter::Smooth;

@@ -51,8 +51,9 @@ Window::Window(const std::string& title, std::optional<Vec2> size) {
 
     const Vec2 wanted = size ? *size : FittedSize();
     const auto open = [&](Uint32 flags) {
-        return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(wanted.x),
-                                static_cast<int>(wanted.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | flags);
+        return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                static_cast<int>(wanted.x), static_cast<int>(wanted.y),
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | flags);
     };
     // The renderer would otherwise close the window and open it again for OpenGL.
     _window = open(SDL_WINDOW_OPENGL);
@@ -73,8 +74,9 @@ Window::~Window() {
 }
 
 void Window::SetIcon(const Bitmap& icon) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(icon.Pixels.data()), icon.Width, icon.Height,
-                                                              32, icon.Width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(icon.Pixels.data()), icon.Width, icon.Height,
+                                           32, icon.Width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(_window, surface);
     SDL_FreeSurface(surface);
 }
@@ -107,19 +109,23 @@ void Window::Handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONUP: {
             const bool isDown = event.type == SDL_MOUSEBUTTONDOWN;
             const Vec2 pixel = ToPixels(event.button.x, event.button.y);
-            if (event.button.button == SDL_BUTTON_LEFT) input::Push({isDown ? Kind::Down : Kind::Up, 0, pixel});
-            if (event.button.button == SDL_BUTTON_RIGHT) input::Push({isDown ? Kind::RightDown : Kind::RightUp, 0, pixel});
+            if (event.button.button == SDL_BUTTON_LEFT)
+                input::Push({isDown ? Kind::Down : Kind::Up, 0, pixel});
+            if (event.button.button == SDL_BUTTON_RIGHT)
+                input::Push({isDown ? Kind::RightDown : Kind::RightUp, 0, pixel});
             break;
         }
         case SDL_MOUSEMOTION: {
             const bool isRightDrag = event.motion.state & SDL_BUTTON_RMASK;
-            input::Push({isRightDrag ? Kind::RightMove : Kind::Move, 0, ToPixels(event.motion.x, event.motion.y)});
+            input::Push(
+                {isRightDrag ? Kind::RightMove : Kind::Move, 0, ToPixels(event.motion.x, event.motion.y)});
             break;
         }
         case SDL_MOUSEWHEEL: {
             int x = 0, y = 0;
             SDL_GetMouseState(&x, &y);
-            if (event.wheel.preciseY != 0) input::Push({Kind::Wheel, 0, ToPixels(x, y), event.wheel.preciseY});
+            if (event.wheel.preciseY != 0)
+                input::Push({Kind::Wheel, 0, ToPixels(x, y), event.wheel.preciseY});
             break;
         }
         case SDL_FINGERDOWN:
@@ -153,8 +159,11 @@ void Window::HandleTouch(const SDL_Event& event) {
     }
     if (slot == _touches.end()) return;
     if (event.type == SDL_FINGERUP) slot->reset();
-    const Kind kind = event.type == SDL_FINGERDOWN ? Kind::Down : event.type == SDL_FINGERUP ? Kind::Up : Kind::Move;
-    input::Push({kind, static_cast<int>(slot - _touches.begin()), Vec2{touch.x, touch.y} * screen::PixelSize()});
+    const Kind kind = event.type == SDL_FINGERDOWN ? Kind::Down
+                      : event.type == SDL_FINGERUP ? Kind::Up
+                                                   : Kind::Move;
+    input::Push(
+        {kind, static_cast<int>(slot - _touches.begin()), Vec2{touch.x, touch.y} * screen::PixelSize()});
 }
 
 // Only a text field wants a held key repeated.
@@ -163,7 +172,8 @@ void Window::HandleKey(const SDL_Event& event) {
     if (key.sym == SDLK_v && (key.mod & KMOD_CTRL)) {
         input::Push({.Type = Kind::Typed, .Text = device::Clipboard()});
     } else if (!event.key.repeat || (input::Focus() && key.sym != SDLK_ESCAPE)) {
-        input::Push({.Type = Kind::Key, .Text = SDL_GetKeyName(key.sym == SDLK_AC_BACK ? SDLK_ESCAPE : key.sym)});
+        input::Push(
+            {.Type = Kind::Key, .Text = SDL_GetKeyName(key.sym == SDLK_AC_BACK ? SDLK_ESCAPE : key.sym)});
     }
 }
 
@@ -176,7 +186,8 @@ Vec2 Window::ToPixels(int x, int y) const {
 // An input method is on, and shows its choices by the field, only while something is being typed.
 void Window::FollowFocus() {
     const Component* focus = input::Focus();
-    if ((focus != nullptr) != (SDL_IsTextInputActive() == SDL_TRUE)) focus ? SDL_StartTextInput() : SDL_StopTextInput();
+    if ((focus != nullptr) != (SDL_IsTextInputActive() == SDL_TRUE))
+        focus ? SDL_StartTextInput() : SDL_StopTextInput();
     if (!focus) return;
     const Vec2 corner = screen::ToPixels(focus->Object().ScreenRect().Min) / ToPixels(1, 1);
     const SDL_Rect place{static_cast<int>(corner.x), static_cast<int>(corner.y), 1, 1};
