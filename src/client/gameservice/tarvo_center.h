@@ -7,7 +7,7 @@
 #include "client/gameservice/tarvo_api.h"
 #include "client/gameservice/tarvo_event_log.h"
 #include "engine/core/signal.h"
-#include "engine/scene/component.h"
+#include "framework/util/singleton.h"
 
 namespace tallygrid {
 
@@ -23,8 +23,9 @@ struct TarvoConfig {
 // The client of the game service. It follows play sessions in an event log, uploads that in batches, sends
 // heartbeats, and keeps the configuration with which the service answers. It makes its own object, which
 // outlives a restart of the game.
-class TarvoCenter : public Component {
+class TarvoCenter : public AutoSingleton<TarvoCenter> {
 public:
+    static constexpr const char* ObjectName = "TarvoCenter";
     // A play session survives an absence of up to so many seconds.
     static constexpr int SESSION_INTERVAL = 30;
     // Uploads lie more than so many seconds apart.
@@ -58,8 +59,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    // Makes the object at the first use.
-    static TarvoCenter& Ins();
+    // Unlike `Ins`, it makes none.
+    static Ref<TarvoCenter> Existing() { return Singleton::Ins(); }
 
     void ResumeSession();
     void StartSession();

@@ -1,0 +1,149 @@
+#include "client/core/client.h"
+
+#include "client/core/client_config.h"
+#include "client/notification/notification_module.h"
+#include "engine/platform/log.h"
+#include "engine/scene/scene.h"
+#include "framework/resources/u_resources.h"
+#include "framework/tabledb/json_lite_db.h"
+
+namespace tallygrid {
+namespace {
+
+Client::ModuleList moduleList;
+
+std::unique_ptr<JsonLiteDB> LoadTables() {
+    const auto asset = UResources::Load<TextAsset>("Data");
+    if (!asset) throw AssetError("the asset \"Data\" is missing");
+    auto db = std::make_unique<JsonLiteDB>();
+    db->Load(asset->Text);
+    return db;
+}
+
+}  // namespace
+
+Ref<Client> Client::Ins;
+
+void Client::SetModuleList(ModuleList list) {
+    moduleList = std::move(list);
+}
+
+Client& Client::Create() {
+    SceneObject& object = SceneObject::Create("Client");
+    object.KeepAcrossScenes();
+    Ins = object.AddComponent<Client>();
+    return *Ins;
+}
+
+Client::Client() : Config(ClientConfig::Load()) {}
+
+Client::~Client() = default;
+
+void Client::Init(InitCallback onDone) {
+    log::Info("客户端开始初始化");
+    AddModules();
+    if (!_inited) StartTask(StartInit(std::move(onDone)));
+}
+
+void Client::AddModules() {
+    if (moduleList) moduleList(*this);
+}
+
+Task Client::StartInit(InitCallback onDone) {
+    co_await Wait::NextFrame();
+    _exception = nullptr;
+    _db = LoadTables();
+    InitModule(0, _saveFile.Read(), onDone);
+}
+
+void Client::InitModule(size_t index, const JObject& save, const InitCallback& onDone) {
+    if (index == _modList.size()) {
+        FinishInit(onDone);
+        return;
+    }
+    _modList[index]->Init(*_db, save, WhileAlive(this, [=, this] { InitModule(index + 1, save, onDone); }));
+}
+
+void Client::FinishInit(const InitCallback& onDone) {
+    for (BaseModule* mod : _modList) mod->Ready();
+    if (_exception) {
+        log::Guard([this] { std::rethrow_exception(_exception); });
+    } else {
+        log::Info("[客户端]初始化完成");
+    }
+    _inited = true;
+    if (onDone) onDone(_exception);
+}
+
+void Client::Save() {
+    if (!_inited) return;
+    // In the background there may be no further frame.
+    if (_isPaused) SaveData();
+    if (std::exchange(_isSavePending, true)) return;
+    scene::AtFrameEnd(this, [this] { WritePendingSave(); });
+}
+
+void Client::ClearData() {
+    _inited = false;
+    _isSavePending = false;
+    Write(JObject());
+}
+
+void Client::WritePendingSave() {
+    if (std::exchange(_isSavePending, false)) SaveData();
+}
+
+void Client::SaveData() {
+    JObject save;
+    for (BaseModule* mod : _modList) {
+        const std::string key = mod->ToJsonKey();
+        if (key.empty()) continue;
+        if (const JObject value = mod->ToJsonValue()) save.Add(key, value);
+    }
+    if (Write(save)) log::Info("[Save Data]");
+}
+
+bool Client::Write(const JObject& save) {
+    try {
+        _saveFile.Write(save);
+        return true;
+    } catch (const std::exception& failure) {
+        _exception = std::current_exception();
+        log::Error("The game was not saved: {}", failure.what());
+        return false;
+    }
+}
+
+void Client::RestartGame() {
+    Destroy();
+    scene::Load("Menu");
+}
+
+void Client::Destroy() {
+    Object().Destroy();
+}
+
+void Client::OnDestroy() {
+    log::Guard([this] { WritePendingSave(); });
+    // A module that has ended may no longer have its state.
+    _inited = false;
+    for (BaseModule* mod : _modList) log::Guard([mod] { mod->Destroy(); });
+    if (Ins.Get() == this) Ins = nullptr;
+}
+
+void Client::OnApplicationPause(bool paused) {
+    _isPaused = paused;
+    if (paused) WritePendingSave();
+    if (!_inited || !Notification) return;
+    if (paused) {
+        Notification->Register();
+    } else {
+        Notification->Clean();
+    }
+}
+
+void Client::OnApplicationQuit() {
+    WritePendingSave();
+}
+
+}  // namespace tallygrid

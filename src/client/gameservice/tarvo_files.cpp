@@ -1,0 +1,27 @@
+#include "client/gameservice/tarvo_files.h"
+
+#include "client/core/cache_file.h"
+
+namespace tallygrid::tarvo_files {
+
+std::string CacheName(const std::string& name) {
+    return "tarvo/" + name;
+}
+
+JObject ReadObject(const std::string& name) {
+    return JObject::OptParse(CacheFile::Read(CacheName(name)).value_or(""));
+}
+
+JArray ReadArray(const std::string& name) {
+    return JArray::OptParse(CacheFile::Read(CacheName(name)).value_or(""));
+}
+
+void Write(const std::string& name, const JToken& content) {
+    CacheFile::Save(CacheName(name), content.ToString());
+}
+
+void Delete(const std::string& name) {
+    CacheFile::DeleteFile(CacheName(name));
+}
+
+}  // namespace tallygrid::tarvo_files
