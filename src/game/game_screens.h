@@ -11,9 +11,9 @@ namespace tallygrid {
 // does nothing.
 class GameScreens {
 public:
-    static GameScreens& Current();
+    static GameScreens& Ins();
     // Null returns to doing nothing.
-    static void Install(std::unique_ptr<GameScreens> screens);
+    static void Set(std::shared_ptr<GameScreens> screens);
 
     virtual ~GameScreens() = default;
 

@@ -32,6 +32,8 @@ public:
     OrderedMap<int, IAPProductPtr> Products;
 
 private:
+    void ReplaceProducts(const std::vector<std::shared_ptr<TarvoPayOrder>>& orders);
+    void OnHostPayment();
     void CollectPaidGoods();
     void SendProductsToHost() const;
 };

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/json/j_array.h"
 
@@ -24,6 +25,14 @@ enum class ItemTypeIAP {
     Key = 7000,
     Chest = 7001,
 };
+
+struct GoodsEntry {
+    ItemTypeIAP Kind;
+    int Amount;
+};
+
+// What a pair lacks reads as 0.
+std::vector<GoodsEntry> ReadGoods(const JArray& goods);
 
 // Receives a list of goods, or an empty handle after a failure.
 using GoodsCallback = std::function<void(const JArray& goods)>;

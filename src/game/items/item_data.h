@@ -13,7 +13,7 @@ struct BagItemInfo;
 struct RewardItemInfo;
 
 // The definition of an item: one row of the table "Item". A kind of item that behaves in a way of its own is
-// a subclass, entered in the table of kinds in item_module.cpp.
+// a subclass, which `MakeItem` in item_module.cpp picks by the type.
 class ItemData {
 public:
     explicit ItemData(const TableRow& row);

@@ -31,7 +31,7 @@ public:
 
     bool IsUnlimitStaminaState() const { return UnlimitStaminaLeftTime() > 0; }
     std::int64_t UnlimitStaminaLeftTime() const;
-    // Starts or extends the period of unlimited stamina. The second also sets the stamina to its maximum.
+    // Starts or extends the period of unlimited stamina. The second also fills the stamina.
     void GetUnlimitStaminaTime(std::int64_t seconds);
     void AddUnlimitStaminaTime(int hours);
 

@@ -179,8 +179,6 @@ protected:
 
 private:
     void InitForGame(const JObject& saved);
-    void ReadSeason(const JObject& saved);
-    void WriteSeason(JObject& saved) const;
 
     bool IsSeasonRunning() const;
     void SyncSeasonClock();

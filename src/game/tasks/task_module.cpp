@@ -1,0 +1,158 @@
+#include "game/tasks/task_module.h"
+
+#include <algorithm>
+
+#include "client/core/client.h"
+#include "engine/platform/plain_text.h"
+#include "engine/platform/wall_clock.h"
+#include "framework/util/date_time_ext.h"
+#include "game/loading/load_error.h"
+#include "game/loading/table_row.h"
+#include "game/player/player_module.h"
+#include "game/progress/game_module.h"
+#include "game/tasks/task_checker.h"
+
+namespace tallygrid {
+namespace {
+
+enum class DisplayGroup { FirstChoice, SecondChoice, HalfTaken, InProgress };
+
+DisplayGroup GroupOf(const TaskInfo& task, bool isVipPlayer) {
+    if (task.State != TaskState::Completed) return DisplayGroup::InProgress;
+    if (task.IsRewardNormalGet || task.IsRewardVipGet) return DisplayGroup::HalfTaken;
+    const bool isVipTask = task.Data->RewardType == RewardType::VIP;
+    return isVipTask == isVipPlayer ? DisplayGroup::FirstChoice : DisplayGroup::SecondChoice;
+}
+
+void ForEachSaved(const JObject& weekly, std::string_view map, const std::function<void(const JMember&)>& read) {
+    for (const JMember& entry : weekly[map].OptObject().Members()) {
+        ReadingAt(fmt::format("saved ModTask: {}: entry {}", map, entry.Name), [&] { read(entry); });
+    }
+}
+
+}  // namespace
+
+void TaskModule::Init(const JsonLiteDB& db, const JObject& json, Action cb) {
+    ForEachRow(db, "WeeklyTask", [this](const TableRow& row) {
+        const TaskData& data = _taskDataList.Add(row.Int("ID"), TaskData(row));
+        _taskInfoList.Add(data.ID, std::make_unique<WeeklyTaskInfo>(data));
+    });
+
+    const JObject saved = json[ToJsonKey()].OptObject();
+    ReadWeek(saved["Weekly"].OptObject());
+    WeeklyTaskOpenTime = saved["WeeklyTaskOpenTime"].OptLong();
+
+    for (auto& [id, task] : _taskInfoList) task->Enable();
+    InitWeeklyTaskTime();
+    if (cb) cb();
+}
+
+void TaskModule::ReadWeek(const JObject& weekly) {
+    ForEachSaved(weekly, "Stat", [this](const JMember& stat) { WeeklyStatValue.Set(stat.Name, stat.Node.AsLong()); });
+
+    const auto forEachFlagged = [&](std::string_view map, void (*apply)(TaskInfo&)) {
+        ForEachSaved(weekly, map, [&](const JMember& flag) {
+            TaskInfo* task = (*this)[plain_text::ParseNumber<int>(flag.Name).value_or(-1)];
+            if (task && flag.Node.AsBool()) apply(*task);
+        });
+    };
+    forEachFlagged("Reward", [](TaskInfo& task) { task.SetState(TaskState::Rewarded); });
+    forEachFlagged("NormalRewardGet", [](TaskInfo& task) { task.IsRewardNormalGet = true; });
+    forEachFlagged("VipRewardGet", [](TaskInfo& task) { task.IsRewardVipGet = true; });
+}
+
+JObject TaskModule::ToJsonValue() {
+    JObject stat;
+    for (const auto& [key, count] : WeeklyStatValue) stat.Add(key, count);
+
+    JObject rewarded;
+    JObject normalTaken;
+    JObject vipTaken;
+    for (const auto& [id, task] : _taskInfoList) {
+        if (task->State == TaskState::Rewarded) rewarded.Set(id, true);
+        normalTaken.Set(id, task->IsRewardNormalGet);
+        vipTaken.Set(id, task->IsRewardVipGet);
+    }
+
+    const JObject weekly{
+        {"Stat", stat}, {"Reward", rewarded}, {"NormalRewardGet", normalTaken}, {"VipRewardGet", vipTaken}};
+    return {{"Weekly", weekly}, {"WeeklyTaskOpenTime", WeeklyTaskOpenTime}};
+}
+
+void TaskModule::Destroy() {
+    for (auto& [id, task] : _taskInfoList) task->Disable();
+    WeeklyTaskNotifyMark.Reset();
+    TaskChecker::ClearRegistedChecker();
+    _taskInfoList.Clear();
+    _taskDataList.Clear();
+    WeeklyStatValue.Clear();
+}
+
+TaskInfo* TaskModule::operator[](int taskID) const {
+    const auto* task = _taskInfoList.Find(taskID);
+    return task ? task->get() : nullptr;
+}
+
+std::vector<TaskInfo*> TaskModule::GetDisplayTask() {
+    std::vector<TaskInfo*> shown;
+    for (auto& [id, task] : _taskInfoList) {
+        if (!task->ShouldDisplay()) continue;
+        task->TaskChecker->Check();
+        shown.push_back(task.get());
+    }
+    const bool isVipPlayer = Client::Ins->Player->IsVip;
+    std::ranges::stable_sort(shown, {}, [=](const TaskInfo* task) { return GroupOf(*task, isVipPlayer); });
+    return shown;
+}
+
+std::vector<TaskInfo*> TaskModule::TasksIn(TaskState state) const {
+    std::vector<TaskInfo*> tasks;
+    for (const auto& [id, task] : _taskInfoList) {
+        if (task->State == state) tasks.push_back(task.get());
+    }
+    return tasks;
+}
+
+void TaskModule::ResetWeeklyTask() {
+    WeeklyStatValue.Clear();
+    for (auto& [id, task] : _taskInfoList) {
+        task->Disable();
+        task->Enable();
+    }
+    GameModule::EventOnRefreshWeeklyTaskList.Trigger();
+    Client::Ins->Game->IsShowTaskRewardHintBubble = true;
+    Client::Ins->Save();
+}
+
+void TaskModule::OnUpdate() {
+    if (WeeklyTaskOpenTime > 0) UpdateWeeklyTaskTime();
+}
+
+void TaskModule::InitWeeklyTaskTime() {
+    if (WeeklyTaskOpenTime > 0) {
+        RefreshLeftTime();
+    } else {
+        StartCycle();
+    }
+}
+
+void TaskModule::UpdateWeeklyTaskTime() {
+    if (WeeklyTaskLeftTime > 0) {
+        RefreshLeftTime();
+    } else {
+        ResetWeeklyTask();
+        StartCycle();
+    }
+}
+
+void TaskModule::StartCycle() {
+    WeeklyTaskOpenTime = DateTimeExt::ToTimeStamp(wall_clock::Now());
+    WeeklyTaskLeftTime = OneWeekTime;
+    Client::Ins->Save();
+}
+
+void TaskModule::RefreshLeftTime() {
+    WeeklyTaskLeftTime = OneWeekTime - DateTimeExt::GetTimeSpan(WeeklyTaskOpenTime);
+}
+
+}  // namespace tallygrid
