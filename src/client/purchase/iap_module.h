@@ -14,6 +14,9 @@ namespace tallygrid {
 // earlier run.
 class IAPModule : public Tracked, public BaseModule {
 public:
+    // The configuration key of the store's price texts, by `StoreID`.
+    static constexpr const char* PricesKey = "IAPPrice";
+
     void Init(const JsonLiteDB& db, const JObject& json, Action cb) override;
     void Ready() override;
 
@@ -32,7 +35,7 @@ public:
     OrderedMap<int, IAPProductPtr> Products;
 
 private:
-    void ReplaceProducts(const std::vector<std::shared_ptr<TarvoPayOrder>>& orders);
+    void ReplaceProducts(const std::vector<TarvoPayOrder>& orders);
     void OnHostPayment();
     void CollectPaidGoods();
     void SendProductsToHost() const;

@@ -1,15 +1,12 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "framework/json/j_array.h"
+#include "client/gameservice/tarvo_pay_order.h"
 
 namespace tallygrid {
-
-class TarvoPayOrder;
 
 enum class IAPProductType { Consumable, NonConsumable, Subscription };
 
@@ -35,14 +32,14 @@ struct GoodsEntry {
 std::vector<GoodsEntry> ReadGoods(const JArray& goods);
 
 // Receives a list of goods, or an empty handle after a failure.
-using GoodsCallback = std::function<void(const JArray& goods)>;
+using GoodsCallback = TarvoPayOrder::GoodsCallback;
 
 // Something that the shop sells, made from one of the game service's pay orders. Buying it grants nothing:
 // the buyer hands the goods to `IAPModule::UpdateResults`.
 class IAPProduct {
 public:
     // Without a pay order it is empty, and cannot be bought.
-    explicit IAPProduct(std::shared_ptr<TarvoPayOrder> payOrder);
+    explicit IAPProduct(std::shared_ptr<const TarvoPayOrder> payOrder);
 
     // The store's own price text when the host has sent one, else the price in dollars or yuan.
     std::string LocalPrice() const;
@@ -67,7 +64,7 @@ public:
     float USPrice = 0;
     int OrderIndex = 0;
     std::string StoreID;
-    std::shared_ptr<TarvoPayOrder> PayOrder;
+    std::shared_ptr<const TarvoPayOrder> PayOrder;
     // Sent along with the order.
     JObject OtherInfo;
 };

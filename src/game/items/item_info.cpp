@@ -56,7 +56,9 @@ JObject BagItemInfo::ToJson() const {
 }
 
 JArray RewardItemInfo::EncodeListParam(const std::vector<RewardItemInfo>& rewards) {
-    return JArray::From(rewards, [](const RewardItemInfo& reward) { return JArray{reward.Data->ID, reward.Amount}; });
+    return JArray::From(rewards, [](const RewardItemInfo& reward) {
+        return JArray{reward.Data->ID, reward.Amount};
+    });
 }
 
 int RewardItemInfo::NowAmount() const {

@@ -33,7 +33,9 @@ class FieldWriter {
 public:
     explicit FieldWriter(JObject saved) : _saved(std::move(saved)) {}
 
-    void operator()(std::string_view name, const auto& field, const auto& /*def*/) { _saved.Add(name, field); }
+    void operator()(std::string_view name, const auto& field, const auto& /*def*/) {
+        _saved.Add(name, field);
+    }
 
 private:
     JObject _saved;

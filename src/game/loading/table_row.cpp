@@ -45,7 +45,8 @@ std::string TableRow::Title(std::string_view otherwise) const {
     }
 }
 
-void ForEachRow(const JsonLiteDB& db, std::string_view table, const std::function<void(const TableRow&)>& read) {
+void ForEachRow(const JsonLiteDB& db, std::string_view table,
+                const std::function<void(const TableRow&)>& read) {
     TableReader reader = db.At(table).GetReader();
     for (int number = 1; reader.Read(); ++number) {
         ReadingAt(fmt::format("table {}, row {}", table, number), [&] { read(TableRow(reader)); });

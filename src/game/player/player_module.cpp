@@ -106,7 +106,8 @@ int PlayerModule::GetStaminaRestoreNextTime() const {
 }
 
 std::int64_t PlayerModule::UnlimitStaminaLeftTime() const {
-    return std::max<std::int64_t>(UnlimitStaminaFinishTimeStamp - DateTimeExt::ToTimeStamp(wall_clock::Now()), 0);
+    return std::max<std::int64_t>(UnlimitStaminaFinishTimeStamp - DateTimeExt::ToTimeStamp(wall_clock::Now()),
+                                  0);
 }
 
 void PlayerModule::GetUnlimitStaminaTime(std::int64_t seconds) {

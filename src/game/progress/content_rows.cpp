@@ -42,7 +42,8 @@ std::vector<Number> ReadTiers(const TableRow& row, std::string_view column, size
     const std::string text = row.Cell(column).GetString().value_or("");
     if (text.empty()) return {};
     auto tiers = ParseList<Number>(column, text);
-    if (tiers.size() < tierCount) throw LoadError(fmt::format("{}: {} entries are needed", column, tierCount));
+    if (tiers.size() < tierCount)
+        throw LoadError(fmt::format("{}: {} entries are needed", column, tierCount));
     return tiers;
 }
 

@@ -25,7 +25,7 @@ void GameModule::Init(const JsonLiteDB& db, const JObject& json, Action cb) {
     InitJsonLiteDB(db);
     ReadingAt("saved ModGame", [&] { InitForGame(json[ToJsonKey()].OptObject()); });
     EventOnTomorrow.Register(this, &GameModule::OnRefreshInfo);
-    Utility::Ins->AddUpdateTimer(DayCheckSeconds, this, [this] { isTomorrow(); });
+    Utility::Ins()->AddUpdateTimer(DayCheckSeconds, this, [this] { isTomorrow(); });
     if (IsSeasonRunning()) RefreshNetWorkTimeOnEnterGame();
     if (cb) cb();
 }

@@ -92,7 +92,8 @@ std::vector<LevelInfo*> ProgressRecords::GetLevelInfoByActivityProID(int proID) 
 std::vector<LevelInfo*> ProgressRecords::GetLevelInfoByActivityAdventureID(int mapID) {
     const int first = FirstLevelOf(ActivityAdventureDatas, mapID, "adventure map");
     for (int id = first; id < first + MaxAdventureLevelNum; ++id) {
-        if (!LevelAdventureInfos.Contains(id)) log::Error("关卡数据配置出错！！！ 活动挑战:{} 关卡:{}", mapID, id);
+        if (!LevelAdventureInfos.Contains(id))
+            log::Error("关卡数据配置出错！！！ 活动挑战:{} 关卡:{}", mapID, id);
     }
     return LevelRange(LevelAdventureInfos, first, MaxAdventureLevelNum);
 }

@@ -14,7 +14,8 @@ namespace {
 std::map<std::string, TaskChecker::Factory> checkerMap;
 
 std::unique_ptr<TaskChecker> MakeChecker(const std::string& name) {
-    if (const auto registered = checkerMap.find(name); registered != checkerMap.end()) return registered->second();
+    if (const auto registered = checkerMap.find(name); registered != checkerMap.end())
+        return registered->second();
     if (name == "NullTask") return std::make_unique<NullTaskChecker>();
     if (name == "DefaultTask") return TaskChecker::CreateDefaultChecker();
     return CountingChecker::ForTaskType(name);
@@ -96,7 +97,8 @@ void TaskChecker::OnSwitchOff() {
 
 int TaskChecker::GetStat(const std::string& key) const {
     using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<std::int64_t>(_taskStat->GetStat(key).value_or(0), Limits::min(), Limits::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(_taskStat->GetStat(key).value_or(0), Limits::min(), Limits::max()));
 }
 
 }  // namespace tallygrid

@@ -15,7 +15,8 @@ TaskData::TaskData(const TableRow& row)
       RewardType(tallygrid::RewardType{row.Int("RewardType")}),
       RewardNormal(row.Int("Reward_id"), row.Int("Reward_Amount_1")),
       RewardVip(row.Int("Reward_id"), row.Int("Reward_Amount_2")) {
-    if (!RewardNormal.Data) throw LoadError(fmt::format("Reward_id: there is no item {}", row.Int("Reward_id")));
+    if (!RewardNormal.Data)
+        throw LoadError(fmt::format("Reward_id: there is no item {}", row.Int("Reward_id")));
 }
 
 TaskInfo* TaskData::MyInfo() const {

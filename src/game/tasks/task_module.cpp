@@ -24,7 +24,8 @@ DisplayGroup GroupOf(const TaskInfo& task, bool isVipPlayer) {
     return isVipTask == isVipPlayer ? DisplayGroup::FirstChoice : DisplayGroup::SecondChoice;
 }
 
-void ForEachSaved(const JObject& weekly, std::string_view map, const std::function<void(const JMember&)>& read) {
+void ForEachSaved(const JObject& weekly, std::string_view map,
+                  const std::function<void(const JMember&)>& read) {
     for (const JMember& entry : weekly[map].OptObject().Members()) {
         ReadingAt(fmt::format("saved ModTask: {}: entry {}", map, entry.Name), [&] { read(entry); });
     }
@@ -48,7 +49,8 @@ void TaskModule::Init(const JsonLiteDB& db, const JObject& json, Action cb) {
 }
 
 void TaskModule::ReadWeek(const JObject& weekly) {
-    ForEachSaved(weekly, "Stat", [this](const JMember& stat) { WeeklyStatValue.Set(stat.Name, stat.Node.AsLong()); });
+    ForEachSaved(weekly, "Stat",
+                 [this](const JMember& stat) { WeeklyStatValue.Set(stat.Name, stat.Node.AsLong()); });
 
     const auto forEachFlagged = [&](std::string_view map, void (*apply)(TaskInfo&)) {
         ForEachSaved(weekly, map, [&](const JMember& flag) {
