@@ -1,0 +1,38 @@
+#include "framework/framework_components.h"
+
+#include "engine/templates/component_registry.h"
+#include "framework/localization/image_sprite_reassign.h"
+#include "framework/localization/show_by_lang.h"
+#include "framework/localization/text_font_reassign.h"
+#include "framework/localization/text_helper.h"
+#include "framework/ui/debug_rect_mask_2d.h"
+#include "framework/ui/item_long_tap_loop_do_task.h"
+#include "framework/ui/raw_image_pot.h"
+#include "framework/ui/steady_motion.h"
+#include "framework/ui/text_pro.h"
+#include "framework/ui/ui_mod.h"
+#include "framework/ui/y_toggle_set.h"
+#include "framework/util/object_pool.h"
+
+namespace tallygrid {
+
+void RegisterFrameworkComponents() {
+    ComponentRegistry& registry = ComponentRegistry::Ins();
+    registry.AddWidget<Text, TextHelper>("Text");
+    registry.AddWidget<TextPro, TextHelper>("TextPro");
+    registry.AddWidget<RawImagePot>("RawImagePot");
+
+    registry.Add<DebugRectMask2D>("DebugRectMask2D");
+    registry.Add<ImageSpriteReassign>("ImageSpriteReassign");
+    registry.Add<ItemLongTapLoopDoTask>("ItemLongTapLoopDoTask");
+    registry.Add<Move>("Move");
+    registry.Add<ObjectPool>("ObjectPool");
+    registry.Add<Rotate>("Rotate");
+    registry.Add<ShowByLang>("ShowByLang");
+    registry.Add<TextFontReassign>("TextFontReassign");
+    registry.Add<UIBehaviour>("UIBehaviour");
+    registry.Add<UIMod<>>("UIMod");
+    registry.Add<YToggleSet>("YToggleSet");
+}
+
+}  // namespace tallygrid
