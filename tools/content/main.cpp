@@ -6,6 +6,7 @@
 
 #include "content/copy_step.h"
 #include "content/levels_step.h"
+#include "content/pack.h"
 #include "content/scenes_step.h"
 #include "content/settings_step.h"
 #include "content/sounds_step.h"
@@ -30,6 +31,23 @@ constexpr Step Steps[] = {
     {"sounds", "Synthesise the sounds and the music", BuildSounds},
 };
 
+struct PackOptions {
+    std::string ResourcePath;
+    std::filesystem::path File;
+    std::filesystem::path Folder;
+};
+
+void AddPackCommand(CLI::App& app, PackOptions& options) {
+    CLI::App* command =
+        app.add_subcommand("pack", "Pack a file as a patch, and print its entry for the service");
+    command->add_option("resource", options.ResourcePath, "The path that it overrides, as UI/GameBoard")
+        ->required();
+    command->add_option("file", options.File, "The new text, picture, sound or template")->required();
+    command->add_option("folder", options.Folder, "The folder to write to")->required();
+    command->callback(
+        [&options] { std::puts(PackOverride(options.ResourcePath, options.File, options.Folder).c_str()); });
+}
+
 int RunCommand(int argc, char** argv) {
     CLI::App app("Checks Tallygrid's content and builds the assets from it.");
     app.require_subcommand(1);
@@ -40,6 +58,8 @@ int RunCommand(int argc, char** argv) {
         command->add_option("assets", folders.Assets, "The folder to write to")->required();
         command->callback([&] { step.Run(folders); });
     }
+    PackOptions packOptions;
+    AddPackCommand(app, packOptions);
     CLI11_PARSE(app, argc, argv);
     return 0;
 }

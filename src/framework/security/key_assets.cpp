@@ -2,18 +2,17 @@
 
 #include <fmt/core.h>
 
-#include "engine/platform/device.h"
-#include "engine/platform/files.h"
+#include "engine/assets/asset.h"
 #include "framework/json/json.h"
 
 namespace tallygrid {
 namespace {
 
 std::string ReadField(const std::string& keyName, std::string_view field) {
-    const std::string text = files::Read(device::AssetsFolder() / (keyName + ".json"));
-    const std::optional<std::string> value = JObject::OptParse(text)[field].GetString();
-    if (!value)
-        throw std::runtime_error(fmt::format("The key asset \"{}\" has no text \"{}\"", keyName, field));
+    const auto asset = std::static_pointer_cast<TextAsset>(assets::LoadBuiltIn(keyName, AssetKind::Text));
+    if (!asset) throw AssetError(fmt::format("The key asset \"{}\" is missing", keyName));
+    const std::optional<std::string> value = JObject::OptParse(asset->Text)[field].GetString();
+    if (!value) throw AssetError(fmt::format("The key asset \"{}\" has no text \"{}\"", keyName, field));
     return *value;
 }
 

@@ -1,0 +1,145 @@
+#include "framework/resources/u_resources.h"
+
+#include "engine/audio/audio.h"
+#include "engine/graphics/image.h"
+#include "engine/scene/scene.h"
+#include "engine/templates/template.h"
+#include "framework/resources/atlas.h"
+#include "support/framework_fixture.h"
+#include "support/loopback_server.h"
+
+namespace tallygrid {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class UResourcesTest : public FrameworkFixture {
+protected:
+    static std::string TextAt(const std::string& path) {
+        const auto asset = UResources::Load<TextAsset>(path);
+        return asset ? asset->Text : "(none)";
+    }
+};
+
+TEST_F(UResourcesTest, ADownloadOverridesEveryKindOfAsset) {
+    const std::string silence =
+        "RIFF\x26\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x44\xAC\0\0\x88\x58\1\0\2\0\x10\0data\2\0\0\0\0\0"s;
+    WriteAsset("Texts/Note.txt", "built in");
+    WriteAsset("Art/Dot.png", Bitmap(2, 2).EncodePng());
+    WriteAsset("UI/Card.xml", R"(<Object><Include template="UI/Piece"/></Object>)");
+    WriteAsset("UI/Piece.xml", R"(<Object id="Old"/>)");
+    EXPECT_EQ(TextAt("Texts/Note"), "built in");
+    EXPECT_TRUE(UResources::Load<Template>("UI/Card")->Instantiate().Find("Old"));
+
+    WriteOverride("Texts/Note.txt", "\xEF\xBB\xBFpatched");
+    WriteOverride("Art/Dot.png", Bitmap(5, 3).EncodePng());
+    WriteOverride("Audio/Tick.wav", silence);
+    WriteOverride("UI/Piece.xml", R"(<Image id="New" sprite="Art/Dot"/>)");
+
+    EXPECT_EQ(TextAt("Texts/Note"), "patched");
+    EXPECT_TRUE(UResources::Load<Sound>("Audio/Tick"));
+    const SceneObject* piece = UResources::Load<Template>("UI/Card")->Instantiate().Find("New");
+    ASSERT_TRUE(piece);
+    EXPECT_EQ(piece->Require<Image>().GetSprite()->Size(), Vec2(5, 3));
+    EXPECT_TRUE(UResources::ReqFile("Texts_!_Note"));
+    EXPECT_FALSE(UResources::ReqFile("Texts/Note"));
+}
+
+TEST_F(UResourcesTest, AnOverrideWithoutTheAssetGivesNothing) {
+    WriteAsset("Note.txt", "built in");
+    WriteDownload("Note", OverrideFile{"Other.txt", "text"}.Pack());
+    EXPECT_EQ(TextAt("Note"), "(none)");
+
+    WriteOverride("Note.xml", "<Object/>");
+    EXPECT_EQ(TextAt("Note"), "(none)");
+    EXPECT_TRUE(UResources::Load("Note"));
+    EXPECT_THROW(TextAt("Note"), AssetError);
+
+    for (const std::string& bytes :
+         {"junk"s, OverrideFile{"Note.png", "junk"}.Pack(), OverrideFile{"Note.exe", ""}.Pack()}) {
+        WriteDownload("Note", bytes);
+        EXPECT_FALSE(UResources::Load("Note"));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Update/Note")));
+    }
+}
+
+TEST_F(UResourcesTest, OverridesStayCachedUntilAFrameAfterASceneLoad) {
+    WriteOverride("Note.txt", "patched");
+    WriteOverride("Extra.xml", R"(<Object tag="Downloaded"/>)");
+    const AssetPtr first = UResources::Load("Note");
+    EXPECT_EQ(UResources::Load("Note"), first);
+
+    EXPECT_FALSE(UResources::ReqScene("Missing"));
+    UResources::ReqSceneAsync("Extra", [](bool canLoad) { scene::Load(canLoad ? "Extra" : "Missing"); });
+    RunFrames(3);
+    EXPECT_TRUE(scene::FindWithTag("Downloaded"));
+    EXPECT_NE(UResources::Load("Note"), first);
+}
+
+TEST_F(UResourcesTest, CallersOfOnePathShareALoadThatSurvivesANewListing) {
+    WriteAsset("Note.txt", "built in");
+    std::vector<AssetPtr> answers;
+    const auto collect = [&](AssetPtr asset) { answers.push_back(asset); };
+    UResources::LoadAsync("Note", collect);
+    UResources::LoadAsync("Note", nullptr);
+    UResources::LoadAsync("Note", [](AssetPtr) { throw std::runtime_error("careless caller"); });
+    UResources::LoadAsync<TextAsset>("Note", collect);
+    EXPECT_TRUE(answers.empty());
+
+    ResManager::Ins().ReadDownloadDir();
+    RunFrames(2);
+    ASSERT_THAT(answers, ElementsAre(testing::NotNull(), testing::NotNull()));
+    EXPECT_EQ(answers[0], answers[1]);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("careless caller")));
+}
+
+TEST_F(UResourcesTest, AStreamingAssetIsOverriddenByItsBareName) {
+    EXPECT_NE(UResources::LoadStreamingAsset("language.txt")->Error(), "");
+    WriteAsset("StreamingAssets/language.txt", "zh");
+    EXPECT_EQ(UResources::LoadStreamingAsset("language.txt")->Body(), "zh");
+    WriteDownload("language", "zht");
+    EXPECT_EQ(UResources::LoadStreamingAsset("language.txt")->Body(), "zht");
+}
+
+TEST_F(UResourcesTest, ASavedDownloadIsNotFetchedAgain) {
+    LoopbackServer server;
+    server.Answer("/picture", "first");
+    const std::string url = server.Url("/picture");
+    const std::filesystem::path cache = DataFolder / "ADImages/7";
+    UResources::LoadAssetAsync(cache, url,
+                               [&](WebRequestPtr request) { UResources::SaveAsset(cache, url, *request); });
+    RunUntilAnswered();
+
+    server.Answer("/picture", "second");
+    EXPECT_EQ(UResources::LoadAsset(cache, url)->Body(), "first");
+    EXPECT_EQ(server.Requests().size(), 1u);
+
+    UResources::RemoveAsset(cache, url);
+    EXPECT_EQ(UResources::LoadAsset(cache, url)->Body(), "second");
+
+    files::Replace(cache / "629685291", "by name");
+    EXPECT_EQ(UResources::LoadAsset(cache, "http://127.0.0.1:1/广告.png")->Body(), "by name");
+}
+
+TEST_F(UResourcesTest, ADownloadAddressCannotNameALocalFile) {
+    files::Replace(DataFolder / "SaveData", "private");
+    const WebRequestPtr request =
+        UResources::LoadAsset(DataFolder / "cache", WebRequest::FileUrl(DataFolder / "SaveData"));
+    EXPECT_NE(request->Error(), "");
+    EXPECT_EQ(request->Body(), "");
+}
+
+TEST_F(UResourcesTest, AnAtlasFindsTheFirstSpriteOfAName) {
+    WriteAsset("Sheet.png", Bitmap(8, 8).EncodePng());
+    WriteAsset("Sheet.atlas", "pixels\na 0 0 2 2\na 2 0 3 3\n");
+    const std::shared_ptr<Atlas> atlas = Atlas::Load("Sheet");
+    EXPECT_EQ(atlas->GetSprite("a")->Size(), Vec2(2));
+    EXPECT_FALSE(atlas->GetSprite("b"));
+    EXPECT_EQ(Atlas::Load("Sheet"), atlas);
+    EXPECT_FALSE(Atlas::Load("Missing"));
+}
+
+}  // namespace
+}  // namespace tallygrid

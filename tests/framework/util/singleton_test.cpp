@@ -1,0 +1,39 @@
+#include "framework/util/singleton.h"
+
+#include "support/scene_fixture.h"
+
+namespace tallygrid {
+namespace {
+
+using SingletonTest = SceneFixture;
+
+class Latest : public Singleton<Latest> {};
+class Earliest : public core::Singleton<Earliest> {};
+
+template <class T>
+Ref<T> Create() {
+    return SceneObject::Create("Manager").AddComponent<T>();
+}
+
+TEST_F(SingletonTest, ALaterInstanceTakesOverAndOutlastsTheEarlier) {
+    const Ref<Latest> first = Create<Latest>();
+    const Ref<Latest> second = Create<Latest>();
+    first->Object().Destroy();
+    RunFrames();
+    EXPECT_TRUE(second && Latest::Ins() == second);
+
+    second->Object().Destroy();
+    RunFrames();
+    EXPECT_FALSE(Latest::Ins());
+}
+
+TEST_F(SingletonTest, OfTheStrictKindALaterInstanceRemovesItself) {
+    const Ref<Earliest> first = Create<Earliest>();
+    const Ref<Earliest> second = Create<Earliest>();
+    RunFrames();
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(first && Earliest::Instance() == first);
+}
+
+}  // namespace
+}  // namespace tallygrid
