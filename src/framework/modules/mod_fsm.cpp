@@ -1,0 +1,16 @@
+#include "framework/modules/mod_fsm.h"
+
+#include "engine/platform/frame_time.h"
+
+namespace tallygrid {
+
+void ModFsm::OnUpdate() {
+    if (const auto manager = FsmManager())
+        manager->OnUpdate(frame_time::Delta(), frame_time::UnscaledDelta());
+}
+
+void ModFsm::OnApplicationQuit() {
+    if (const auto manager = FsmManager()) manager->Shutdown();
+}
+
+}  // namespace tallygrid
