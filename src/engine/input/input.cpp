@@ -25,6 +25,7 @@ struct State {
     std::bitset<MostFingers> WentDown;
     std::bitset<MostFingers> WentUp;
     std::vector<std::string> Keys;
+    Vec2 WheelPosition{0};
 };
 
 State state;
@@ -56,6 +57,7 @@ void PressKey(const std::string& key) {
 }
 
 void TurnWheel(Vec2 position, float steps) {
+    state.WheelPosition = position;
     const auto takes = [steps](WheelHandler& handler) { return handler.OnWheel(steps); };
     if (!NearestHandler<WheelHandler>(HitAt(position), takes)) state.Recognizer.Wheel(position, steps);
 }
@@ -161,6 +163,10 @@ Vec2 Position(int finger) {
 
 void SetGesturesEnabled(bool enabled) {
     state.AreGesturesEnabled = enabled;
+}
+
+Vec2 WheelPosition() {
+    return state.WheelPosition;
 }
 
 Component* Focus() {

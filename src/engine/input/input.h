@@ -81,6 +81,8 @@ bool IsDown(int finger = 0);
 int TouchCount();
 // Where the finger is or last was, in screen space.
 Vec2 Position(int finger = 0);
+// Where the wheel was last turned.
+Vec2 WheelPosition();
 
 // Gestures are recognised only while this is on. It starts off.
 void SetGesturesEnabled(bool enabled);
