@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "client/ads/velu_ads.h"
 #include "client/core/base_module.h"
 #include "client/native/native_delegate.h"
 
@@ -15,6 +17,7 @@ class SceneObject;
 class AdsModule : public BaseModule, public Tracked {
 public:
     void Init(const JsonLiteDB& db, const JObject& json, Action cb) override;
+    void Ready() override;
 
     bool IsVideoReady(const std::string& placement = {});
     void ShowVideo(const std::string& placement, HostCallback start, HostCallback finish);
@@ -40,6 +43,16 @@ public:
     // been weighed.
     void OnGamePauseInterAds(std::int64_t& exitTime);
 
+    // The cross-promotion advert. Outside TV mode there is none, and these do nothing.
+    VeluAdInfoPtr VeluAdInfo() const;
+    bool IsVeluAdReady() const;
+    // Opens its dialog, after fetching a new advert when none with a reward is held.
+    void ShowVeluAd(VeluRewardCallback onReward);
+    // Fetches the next one.
+    void CloseVeluAd();
+
+    // Null outside TV mode.
+    std::unique_ptr<tallygrid::VeluAds> VeluAds;
     bool IsRemoveAds = false;
     // The Unix second at which the interstitial clock was last reset.
     std::int64_t LastShowInterAdsTime = 0;

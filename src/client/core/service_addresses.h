@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace tallygrid {
 
@@ -16,6 +17,11 @@ struct ServiceAddresses {
     // Reads the "Services" object of the settings: {"game", "account", "userCentre", "promotion", "clock":
     // [two addresses]}. Throws std::invalid_argument for an unknown member or one that is no web address.
     static ServiceAddresses FromJson(const JObject& services);
+
+    // `base` followed by `path`; empty when `base` is.
+    static std::string Join(const std::string& base, std::string_view path) {
+        return base.empty() ? base : base + std::string(path);
+    }
 
     // Base addresses, without a "/" at the end.
     std::string Game;
