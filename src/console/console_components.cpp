@@ -1,0 +1,14 @@
+#include "console/console_components.h"
+
+#include "engine/templates/component_registry.h"
+#include "console/client_gui.h"
+#include "console/gm_menu.h"
+
+namespace tallygrid {
+
+void RegisterConsoleComponents(ComponentRegistry& registry) {
+    registry.Add<ClientGUI>("ClientGUI");
+    registry.Add<GMMenu>("GMMenu");
+}
+
+}  // namespace tallygrid

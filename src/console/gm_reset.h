@@ -1,0 +1,16 @@
+#pragma once
+
+#include "console/gm_window.h"
+
+namespace tallygrid {
+
+// The console's window that wipes the save. Nothing more is saved until the game is started again.
+class GMReset : public GMWindow {
+public:
+    GMReset() : GMWindow("重置") {}
+
+private:
+    void DrawContents() override;
+};
+
+}  // namespace tallygrid
