@@ -60,8 +60,10 @@ private:
         if constexpr (requires { static_cast<GUIWindow*>(&module.Window); }) {
             GUIWindow& window = module.Window;
             if constexpr (requires { module.WinFunc(); }) window.WinFunc = [&module] { module.WinFunc(); };
-            if constexpr (requires { module.OnWinOpen(); }) window.OnWinOpen = [&module] { module.OnWinOpen(); };
-            if constexpr (requires { module.OnWinClose(); }) window.OnWinClose = [&module] { module.OnWinClose(); };
+            if constexpr (requires { module.OnWinOpen(); })
+                window.OnWinOpen = [&module] { module.OnWinOpen(); };
+            if constexpr (requires { module.OnWinClose(); })
+                window.OnWinClose = [&module] { module.OnWinClose(); };
             return &window;
         } else {
             return nullptr;

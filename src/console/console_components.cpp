@@ -1,8 +1,8 @@
 #include "console/console_components.h"
 
-#include "engine/templates/component_registry.h"
 #include "console/client_gui.h"
 #include "console/gm_menu.h"
+#include "engine/templates/component_registry.h"
 
 namespace tallygrid {
 

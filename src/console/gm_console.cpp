@@ -13,7 +13,8 @@ void GMConsole::AddItem(const ItemData& data, int amount, const std::function<vo
 }
 
 void GMConsole::AddGold(int amount) {
-    if (BagItemInfo* coins = Client::Ins->Bag->AcquireItemInfo(ItemType::Gold)) coins->ChangeAmount(amount, false);
+    if (BagItemInfo* coins = Client::Ins->Bag->AcquireItemInfo(ItemType::Gold))
+        coins->ChangeAmount(amount, false);
 }
 
 void GMConsole::ResetAll() {

@@ -36,7 +36,8 @@ void GMMenu::OnUpdate() {
     const int touchCount = input::TouchCount();
     if (std::exchange(_lastTouchCount, touchCount) != touchCount && touchCount >= TogglingFingers) Toggle();
 
-    if (_selected != NoneSelected && !ClientGUI::Ins->IsWindowOpen(*_list[_selected])) _selected = NoneSelected;
+    if (_selected != NoneSelected && !ClientGUI::Ins->IsWindowOpen(*_list[_selected]))
+        _selected = NoneSelected;
 }
 
 void GMMenu::OnDisable() {

@@ -47,7 +47,8 @@ void LabelledRow(const std::string& label, const gui::Contents& contents) {
 }
 
 void DrawCoins() {
-    const std::pair<const char*, int> steps[]{{"+1w", 10'000}, {"+100w", 1'000'000}, {"-1w", -10'000}, {"-100w", -1'000'000}};
+    const std::pair<const char*, int> steps[]{
+        {"+1w", 10'000}, {"+100w", 1'000'000}, {"-1w", -10'000}, {"-100w", -1'000'000}};
     const int coins = Client::Ins->Bag->AcquireItemInfo(ItemType::Gold)->Amount;
     gui::Readout(std::to_string(coins), CoinsWidth);
     for (const auto& [label, step] : steps) {
@@ -116,7 +117,8 @@ void DrawGiveChest(const std::string& label, int kind) {
 void DrawSpeedUp(int minutes) {
     if (!Command(fmt::format("宝箱加速{}分钟", minutes), SpeedUpButtonWidth)) return;
     // Not `SpeedUp`, which would count as a watched video.
-    for (AdventureBox& chest : Game().AdventureBoxList) chest.OpenTime -= TimeSpan::FromMinutes(minutes).WholeSeconds();
+    for (AdventureBox& chest : Game().AdventureBoxList)
+        chest.OpenTime -= TimeSpan::FromMinutes(minutes).WholeSeconds();
 }
 
 void DrawChests() {
@@ -146,9 +148,12 @@ void GMPlayer::DrawContents() {
     LabelledRow("金币", DrawCoins);
     LabelledRow("活动冒险:", DrawAdventure);
     LabelledRow("活动图片:", [] {
-        DrawActivity(Game().GetActivityPictureInfo(FirstActivity), GameModule::EventOnRefreshPictureActScroll);
+        DrawActivity(Game().GetActivityPictureInfo(FirstActivity),
+                     GameModule::EventOnRefreshPictureActScroll);
     });
-    LabelledRow("活动挑战:", [] { DrawActivity(Game().GetActivityProInfo(FirstActivity), GameModule::EventOnRefreshPro); });
+    LabelledRow("活动挑战:", [] {
+        DrawActivity(Game().GetActivityProInfo(FirstActivity), GameModule::EventOnRefreshPro);
+    });
     LabelledRow("完成谜题:", [&] { DrawCompletion(puzzles, _textCompletePuzzleID); });
     LabelledRow("完成挑战:", [&] { DrawCompletion(challenges, _textCompleteProID); });
     DrawChests();

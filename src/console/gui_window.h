@@ -7,7 +7,8 @@
 
 namespace tallygrid {
 
-// One window of the developer console. Its owner keeps it in a field named `Window`, and `ClientGUI` draws it.
+// One window of the developer console. Its owner keeps it in a field named `Window`, and `ClientGUI` draws
+// it.
 struct GUIWindow {
     static constexpr int Closed = -1;
 

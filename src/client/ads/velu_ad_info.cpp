@@ -34,13 +34,14 @@ JObject VeluAdInfo::ToJson() const {
 void VeluAdInfo::GetReward(VeluRewardCallback onDone) {
     WebForm form = VeluAds::DeviceForm();
     form.AddField("adv_id", std::to_string(ID));
-    VeluAds::RequestAPI(form, VeluAds::ServiceUrl("/api/Adv/get_adv_reward"),
-                        [self = shared_from_this(), onDone](bool success, const JToken& data, const std::string& error) {
-                            const bool isGranted = success && data.Get("reward").OptBool();
-                            if (isGranted) self->IsRewarded = true;
-                            if (!success) ClientScreens::Ins().ShowTip(error);
-                            if (onDone) onDone(isGranted);
-                        });
+    VeluAds::RequestAPI(
+        form, VeluAds::ServiceUrl("/api/Adv/get_adv_reward"),
+        [self = shared_from_this(), onDone](bool success, const JToken& data, const std::string& error) {
+            const bool isGranted = success && data.Get("reward").OptBool();
+            if (isGranted) self->IsRewarded = true;
+            if (!success) ClientScreens::Ins().ShowTip(error);
+            if (onDone) onDone(isGranted);
+        });
 }
 
 void VeluAdInfo::LoadADTextureAysnc(std::function<void()> onDone) {
@@ -48,10 +49,11 @@ void VeluAdInfo::LoadADTextureAysnc(std::function<void()> onDone) {
         onDone();
         return;
     }
-    UResources::LoadAssetAsync(_texturePath, ImageUrl, [self = shared_from_this(), onDone](const WebRequestPtr& loaded) {
-        self->SetPic(*loaded);
-        onDone();
-    });
+    UResources::LoadAssetAsync(_texturePath, ImageUrl,
+                               [self = shared_from_this(), onDone](const WebRequestPtr& loaded) {
+                                   self->SetPic(*loaded);
+                                   onDone();
+                               });
 }
 
 void VeluAdInfo::LoadADTexture() {

@@ -18,8 +18,8 @@ enum class VeluAdType { Install = 1, View = 2 };
 // Receives whether the service granted the reward.
 using VeluRewardCallback = std::function<void(bool isGranted)>;
 
-// One advert of the cross-promotion service: a picture, a link that is shown as a QR code, and a reward. It is
-// always held by a `shared_ptr`, which its requests share.
+// One advert of the cross-promotion service: a picture, a link that is shown as a QR code, and a reward. It
+// is always held by a `shared_ptr`, which its requests share.
 class VeluAdInfo : public std::enable_shared_from_this<VeluAdInfo> {
 public:
     // Throws when a member is missing or of the wrong kind.

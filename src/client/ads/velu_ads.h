@@ -15,7 +15,8 @@ class VeluAds : public Tracked {
 public:
     // `data` is an empty handle after a failure.
     using ReplyCallback = std::function<void(bool success, const JToken& data, const std::string& error)>;
-    using AdvertCallback = std::function<void(bool success, const VeluAdInfoPtr& advert, const std::string& error)>;
+    using AdvertCallback =
+        std::function<void(bool success, const VeluAdInfoPtr& advert, const std::string& error)>;
 
     void Init() { GetAd({}); }
     // A failure keeps the advert that is held. `onDone` may be empty.

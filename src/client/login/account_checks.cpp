@@ -36,7 +36,8 @@ bool IsCardNumber(std::string_view text) {
     static const std::wstring region = LR"([1-9]\d{5})";
     static const std::wstring century = LR"((18|19|[23]\d))";
     static const std::wstring birthday = LR"(\d{2}(0[1-9]|10|11|12)([0-2][1-9]|10|20|30|31))";
-    static const std::wregex regCard(region + century + birthday + LR"(\d{3}[0-9Xx]|)" + region + birthday + LR"(\d{3})");
+    static const std::wregex regCard(region + century + birthday + LR"(\d{3}[0-9Xx]|)" + region + birthday +
+                                     LR"(\d{3})");
     return Matches(text, regCard);
 }
 

@@ -34,7 +34,8 @@ void LoginModule::Login(bool isAuto, LoginCallback cb) {
     if (client.Config->UseVelu) {
         VLPassUI::Show(client.Config->VeluAppID, std::move(cb), VLPassUIType::Login);
     } else {
-        client.Native->Login({{"autoVisitor", isAuto}, {"deviceid", client.Native->GetDeviceID()}}, std::move(cb));
+        client.Native->Login({{"autoVisitor", isAuto}, {"deviceid", client.Native->GetDeviceID()}},
+                             std::move(cb));
     }
 }
 

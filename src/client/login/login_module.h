@@ -7,7 +7,8 @@
 namespace tallygrid {
 
 // Holds the player's login data for the run. It is the host's, unless the configuration asks for the account
-// service or an account name is stored: then start-up waits for the automatic login, whose result replaces it.
+// service or an account name is stored: then start-up waits for the automatic login, whose result replaces
+// it.
 class LoginModule : public BaseModule, public Tracked {
 public:
     void Init(const JsonLiteDB& db, const JObject& json, Action cb) override;

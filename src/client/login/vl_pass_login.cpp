@@ -42,9 +42,10 @@ void Post(std::string_view path, const WebForm& form, const ReplyHandler& onRepl
         onReply(CannotConnectText(), {});
         return;
     }
-    HttpManager::SimplePost(url, form, WhileAlive(Client::Ins, [onReply](const std::string& error, const WebRequest& request) {
-        onReply(error, request.Body());
-    }));
+    HttpManager::SimplePost(
+        url, form, WhileAlive(Client::Ins, [onReply](const std::string& error, const WebRequest& request) {
+            onReply(error, request.Body());
+        }));
 }
 
 void PostLogin(std::string_view path, WebForm form, LoginCallback cb) {
@@ -64,7 +65,8 @@ WebForm CredentialsForm(const std::string& username, const std::string& password
 }
 
 std::string DescribeClient() {
-    return fmt::format("AppID={} Device={} Version={}", VLPassLogin::AppID, DeviceID(), VLPassLogin::VLPASS_VERSION);
+    return fmt::format("AppID={} Device={} Version={}", VLPassLogin::AppID, DeviceID(),
+                       VLPassLogin::VLPASS_VERSION);
 }
 
 // A reply that is not an object has no code, and so counts as a failure.
@@ -131,7 +133,8 @@ void VLPassLogin::Register(const std::string& username, const std::string& passw
     PostLogin("/ucenter/user/register_with_username", CredentialsForm(username, password), std::move(cb));
 }
 
-void VLPassLogin::BindCard(const std::string& cardName, const std::string& cardID, std::function<void(bool)> cb) {
+void VLPassLogin::BindCard(const std::string& cardName, const std::string& cardID,
+                           std::function<void(bool)> cb) {
     WebForm form;
     form.AddField("cardname", cardName);
     form.AddField("cardid", cardID);
@@ -140,11 +143,12 @@ void VLPassLogin::BindCard(const std::string& cardName, const std::string& cardI
     Trace("[VLPass] BindCard: sending");
     isBindCard = false;
     ClientScreens::Ins().ShowWaiting();
-    Post("/ucenter/user/bind_card", form, [cb = std::move(cb)](const std::string& error, const std::string& reply) {
-        ClientScreens::Ins().HideWaiting();
-        isBindCard = WasCardBound(error, reply);
-        cb(isBindCard);
-    });
+    Post("/ucenter/user/bind_card", form,
+         [cb = std::move(cb)](const std::string& error, const std::string& reply) {
+             ClientScreens::Ins().HideWaiting();
+             isBindCard = WasCardBound(error, reply);
+             cb(isBindCard);
+         });
 }
 
 JObject VLPassLogin::RequestCallback(const std::string& error, const std::string& reply) {

@@ -41,11 +41,12 @@ public:
     // With the stored name and password. Without them it calls back at once.
     static void AutoLogin(LoginCallback cb);
     static void Login(const std::string& username, const std::string& password, LoginCallback cb);
-    // These two show the waiting indicator, and leave it to the caller to hide it. The service makes up a name
-    // and a password for a visitor.
+    // These two show the waiting indicator, and leave it to the caller to hide it. The service makes up a
+    // name and a password for a visitor.
     static void QuickLogin(LoginCallback cb);
     static void Register(const std::string& username, const std::string& password, LoginCallback cb);
-    static void BindCard(const std::string& cardName, const std::string& cardID, std::function<void(bool)> cb);
+    static void BindCard(const std::string& cardName, const std::string& cardID,
+                         std::function<void(bool)> cb);
 
     // Takes in the answer to a login or a registration, and gives the login data or an empty handle.
     static JObject RequestCallback(const std::string& error, const std::string& reply);

@@ -36,7 +36,8 @@ void ShowKeyedTip(const char* key) {
 
 }  // namespace
 
-void VLPassUI::Show(const std::string& veluAppID, LoginCallback onLogin, VLPassUIType type, ScreenCallback onCallBack) {
+void VLPassUI::Show(const std::string& veluAppID, LoginCallback onLogin, VLPassUIType type,
+                    ScreenCallback onCallBack) {
     VLPassLogin::SetAppID(veluAppID);
     ModMenu::Ins()->Overlay({ITEM_NAME}, {veluAppID, std::move(onLogin), type, std::move(onCallBack)});
 }
@@ -208,12 +209,13 @@ void VLPassUI::DoBindCard() {
         return;
     }
     _isWaiting = true;
-    VLPassLogin::BindCard(inpCardName->GetText(), inpCardID->GetText(), WhileAlive(this, [this](bool isBound) {
-        _isWaiting = false;
-        if (!isBound) return;
-        ClientScreens::Ins().ShowTip("实名注册成功");
-        DoClose();
-    }));
+    VLPassLogin::BindCard(inpCardName->GetText(), inpCardID->GetText(),
+                          WhileAlive(this, [this](bool isBound) {
+                              _isWaiting = false;
+                              if (!isBound) return;
+                              ClientScreens::Ins().ShowTip("实名注册成功");
+                              DoClose();
+                          }));
 }
 
 void VLPassUI::DoFindPassword() {

@@ -35,7 +35,8 @@ public:
     void HideFeedBackBtn();
 
 private:
-    void Open(const std::string& veluAppID, LoginCallback onLogin, VLPassUIType type, ScreenCallback onCallBack);
+    void Open(const std::string& veluAppID, LoginCallback onLogin, VLPassUIType type,
+              ScreenCallback onCallBack);
     void Fill();
     void ShowUI(VLPassUIType type);
     void ShowLogin() { ShowUI(VLPassUIType::Login); }

@@ -56,13 +56,15 @@ Rect Moved(const Rect& rect, Vec2 offset) {
     return {rect.Min + offset, rect.Max + offset};
 }
 
-std::optional<int> Grid(const std::vector<std::string>& labels, int columns, Vec2 buttonSize, std::optional<int> lit) {
+std::optional<int> Grid(const std::vector<std::string>& labels, int columns, Vec2 buttonSize,
+                        std::optional<int> lit) {
     const ImGuiStyle& style = ImGui::GetStyle();
     std::optional<int> pressed;
     for (int index = 0; index < std::ssize(labels); ++index) {
         if (index % columns > 0) ImGui::SameLine();
         ImGui::PushID(index);
-        ImGui::PushStyleColor(ImGuiCol_Button, style.Colors[index == lit ? ImGuiCol_ButtonActive : ImGuiCol_Button]);
+        ImGui::PushStyleColor(ImGuiCol_Button,
+                              style.Colors[index == lit ? ImGuiCol_ButtonActive : ImGuiCol_Button]);
         if (Button(labels[index], buttonSize)) pressed = index;
         ImGui::PopStyleColor();
         ImGui::PopID();

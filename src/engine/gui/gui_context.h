@@ -1,13 +1,13 @@
 #pragma once
 
-#include <imgui.h>
-
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <imgui.h>
 
 #include "engine/core/geometry.h"
 #include "engine/graphics/texture.h"

@@ -29,14 +29,16 @@ std::optional<ImGuiKey> EditingKey(const std::string& name) {
 void DrawCommands(Painter& painter, const ImDrawList& list, const GuiContext& context) {
     std::vector<Vertex> vertices;
     for (const ImDrawVert& vertex : list.VtxBuffer) {
-        vertices.push_back({ToVec2(vertex.pos) * context.Scale, std::bit_cast<Pixel>(vertex.col), ToVec2(vertex.uv)});
+        vertices.push_back(
+            {ToVec2(vertex.pos) * context.Scale, std::bit_cast<Pixel>(vertex.col), ToVec2(vertex.uv)});
     }
     for (const ImDrawCmd& command : list.CmdBuffer) {
         const ImDrawIdx* first = list.IdxBuffer.Data + command.IdxOffset;
         const std::vector<int> indices(first, first + command.ElemCount);
         const Vec2 clipMin = Vec2(command.ClipRect.x, command.ClipRect.y) * context.Scale;
         const Vec2 clipMax = Vec2(command.ClipRect.z, command.ClipRect.w) * context.Scale;
-        const Rect clip{{std::floor(clipMin.x), std::floor(clipMin.y)}, {std::ceil(clipMax.x), std::ceil(clipMax.y)}};
+        const Rect clip{{std::floor(clipMin.x), std::floor(clipMin.y)},
+                        {std::ceil(clipMax.x), std::ceil(clipMax.y)}};
         painter.Triangles(context.FontTexture(), vertices, indices, clip);
     }
 }
@@ -105,14 +107,16 @@ bool GuiLayer::OnWheel(float steps) {
 }
 
 void GuiLayer::OnTyped(const std::string& text) {
-    _inputSteps.push_back([text](GuiContext& context) { context.Activate().AddInputCharactersUTF8(text.c_str()); });
+    _inputSteps.push_back(
+        [text](GuiContext& context) { context.Activate().AddInputCharactersUTF8(text.c_str()); });
 }
 
 void GuiLayer::OnKey(const std::string& name) {
     const std::optional<ImGuiKey> key = EditingKey(name);
     if (!key) return;
     for (const bool isDown : {true, false}) {
-        _inputSteps.push_back([key, isDown](GuiContext& context) { context.Activate().KeysDown[*key] = isDown; });
+        _inputSteps.push_back(
+            [key, isDown](GuiContext& context) { context.Activate().KeysDown[*key] = isDown; });
     }
 }
 
