@@ -5,6 +5,7 @@
 #include "client/core/client.h"
 #include "client/core/event_module.h"
 #include "client/core/word_filter_module.h"
+#include "client/login/login_module.h"
 #include "client/native/native_module.h"
 #include "client/notification/notification_module.h"
 #include "client/purchase/iap_module.h"
@@ -23,6 +24,7 @@ void AddGameModules(Client& client) {
     client.AddModule(client.Ads);
     client.AddModule(client.Analytcs);
     client.AddModule(client.Item);
+    client.AddModule(client.Login);
     client.AddModule(client.IAP);
     client.AddModule(client.Notification);
     client.AddModule(client.WordFilter);

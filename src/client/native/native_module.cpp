@@ -7,6 +7,7 @@
 #include "client/core/client.h"
 #include "client/core/client_config.h"
 #include "client/core/defines.h"
+#include "client/login/login_module.h"
 #include "client/native/host_application.h"
 #include "engine/platform/device.h"
 #include "engine/platform/plain_text.h"
@@ -29,6 +30,7 @@ HostApplication& HostServing(HostFunction function) {
 void TakeInitReply(const JObject& reply) {
     const JObject members = reply ? reply : JObject();
     Client::Ins->Config->UpdateNativeConfig(members["Config"].OptObject());
+    if (Client::Ins->Login) Client::Ins->Login->LoginData = members["LoginData"].GetObject();
 }
 
 // The host takes texts, 32-bit integers, bools and arrays as they are, and all else as a double.
