@@ -9,6 +9,7 @@
 #include "framework/ui/item_long_tap_loop_do_task.h"
 #include "framework/ui/raw_image_pot.h"
 #include "framework/ui/steady_motion.h"
+#include "framework/ui/test_ui_grey.h"
 #include "framework/ui/text_pro.h"
 #include "framework/ui/ui_mod.h"
 #include "framework/ui/y_toggle_set.h"
@@ -29,6 +30,7 @@ void RegisterFrameworkComponents() {
     registry.Add<ObjectPool>("ObjectPool");
     registry.Add<Rotate>("Rotate");
     registry.Add<ShowByLang>("ShowByLang");
+    registry.Add<TestUIGrey>("TestUIGrey");
     registry.Add<TextFontReassign>("TextFontReassign");
     registry.Add<UIBehaviour>("UIBehaviour");
     registry.Add<UIMod<>>("UIMod");

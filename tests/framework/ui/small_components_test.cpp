@@ -1,7 +1,9 @@
+#include "engine/scene/scene.h"
 #include "engine/widgets/toggle.h"
 #include "framework/ui/item_long_tap_loop_do_task.h"
 #include "framework/ui/text_pro.h"
 #include "framework/ui/ui_grey.h"
+#include "framework/util/transform_extension_methods.h"
 #include "support/framework_fixture.h"
 
 namespace tallygrid {
@@ -19,6 +21,14 @@ TEST_F(SmallComponents, ADisabledButtonGreysItsActiveGraphics) {
 
     UIGrey::SetBtnDisableGrey(button.Require<Button>(), true);
     EXPECT_FALSE(isGrey(button.Find("Label")));
+}
+
+TEST_F(SmallComponents, TheGreyTesterFlipsItsGraphic) {
+    const SceneObject& image = Build("<Image><TestUIGrey/></Image>");
+    RunFrames(3);
+    Tap(TransformExtensionMethods::FindInAllChildFuzzy(scene::Roots().back(), "Toggle"));
+    RunFrames();
+    EXPECT_TRUE(UIGrey::IsGrey(image.Require<Graphic>()));
 }
 
 TEST_F(SmallComponents, AToggleSetFollowsItsToggle) {
