@@ -1,0 +1,76 @@
+#include "client/gameservice/tarvo_pay_order.h"
+
+#include <gmock/gmock.h>
+
+#include "support/game_service_fixture.h"
+
+namespace tallygrid {
+namespace {
+
+const std::string Product = R"({"id":7,"name":"Gems","payload":[[1000,300]],"info":{},"usPrice":1.5,)"
+                            R"("cnPrice":9.5,"googlePlayID":"gems","order":2})";
+const std::string Buyer = R"("appId":"test-app","pkgType":"test-package","udid":"device-1","uid":"device-1")";
+
+class TarvoPayOrderTest : public GameServiceFixture {
+protected:
+    TarvoPayOrderTest() { StartClient(); }
+
+    std::vector<TarvoPayOrder> List(const std::string& offlineList) {
+        std::optional<std::vector<TarvoPayOrder>> list;
+        TarvoPayOrder::GetOrderList([&](const auto& orders) { list = orders; }, offlineList);
+        AwaitWebReplies();
+        return list.value();
+    }
+
+    // The order record that the host is given, or "failed".
+    std::string Pay(const TarvoPayOrder& order) {
+        std::string outcome;
+        order.StartPay(
+            1, {{"productType", 2}, {"desc", "Shiny"}, {"payType", "test"}},
+            [](const JObject& record, const auto& callback) { callback(record); },
+            [&](const JObject& reply) { outcome = reply ? reply.ToString() : "failed"; });
+        AwaitWebReplies();
+        return outcome;
+    }
+
+    std::string PaidGoods() {
+        std::string outcome;
+        TarvoPayOrder::GetPayResult([&](const JArray& goods) { outcome = goods ? goods.ToString() : "failed"; });
+        AwaitWebReplies();
+        return outcome;
+    }
+};
+
+TEST_F(TarvoPayOrderTest, AnOfflineProductIsPaidWithoutTheService) {
+    const std::vector<TarvoPayOrder> orders = List(R"([{"id":1},)" + Product + "]");
+    EXPECT_EQ(std::exchange(Log.Errors, {}).size(), 1);
+    ASSERT_EQ(orders.size(), 1);
+    EXPECT_EQ(Pay(orders[0]), R"({"id":7,"name":"Gems","storeID":"gems","uid":"device-1","usPrice":1.5,)"
+                              R"("cnPrice":9.5,"count":1,"desc":"Shiny","type":2})");
+    EXPECT_EQ(Server.Requests().size(), Server.Requests(Upload).size());
+}
+
+TEST_F(TarvoPayOrderTest, AnOnlineProductIsPaidOnTheServicesTerms) {
+    EXPECT_TRUE(List("").empty());
+    Server.Answer("/api/order/getlist", R"({"P":[)" + Product + "]}");
+    const TarvoPayOrder order = List("").at(0);
+    EXPECT_EQ(Sent("/api/order/getlist").back().ToString(), "{" + Buyer + "}");
+
+    const std::string create = "/api/order/createorder";
+    Server.Answer(create, R"({"E":"sold out"})");
+    EXPECT_EQ(Pay(order), "failed");
+    Server.Answer(create, R"({"P":{"usPrice":0.5,"cnPrice":3.5,"orderId":"o1"}})");
+    EXPECT_EQ(Pay(order), R"({"id":7,"name":"Gems","storeID":"gems","uid":"device-1","usPrice":0.5,)"
+                          R"("cnPrice":3.5,"orderId":"o1","count":1,"desc":"Shiny","type":2,"ext":{}})");
+    EXPECT_EQ(Sent(create).back().ToString(), "{" + Buyer + R"(,"id":7,"count":1,"payType":"test"})");
+}
+
+TEST_F(TarvoPayOrderTest, PaidGoodsAreRepeatedByTheirCount) {
+    EXPECT_EQ(PaidGoods(), "failed");
+    Server.Answer("/api/order/getpayresult",
+                  R"({"P":[{"payload":[[1000,300]],"count":2},{"payload":[[1001,5]],"count":0}]})");
+    EXPECT_EQ(PaidGoods(), "[[1000,300],[1000,300]]");
+}
+
+}  // namespace
+}  // namespace tallygrid
