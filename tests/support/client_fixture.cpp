@@ -31,13 +31,10 @@ ClientFixture::ClientFixture() : Modules(AddGameModules) {
     Client::SetModuleList([this](Client& client) { Modules(client); });
     Localization::Init(LanguageEnum::en);
     AddTexts({"AD_NOT_READY", "AD_NOT_FINISH"});
-    WriteAsset("AESKey.json", R"({"Key": "0123456789abcdef0123456789abcdef", "IV": "0123456789abcdef"})");
-    WriteAsset("DESKey.json", R"({"Key": "01234567", "IV": "76543210"})");
 }
 
 ClientFixture::~ClientFixture() {
     engine::Shutdown();
-    LocalizedDict::Ins().UnLoad();
     Client::SetModuleList(nullptr);
     ClientScreens::Set(nullptr);
     HostApplication::Set(nullptr);

@@ -6,8 +6,8 @@
 
 #include "client/core/client.h"
 #include "client/core/client_screens.h"
+#include "support/framework_fixture.h"
 #include "support/recording_host.h"
-#include "support/scene_fixture.h"
 #include "support/small_tables.h"
 
 namespace tallygrid {
@@ -29,7 +29,7 @@ public:
 // A real client in English, between a recording host and recording screens, with no outside service. Set the
 // members, the host and `ServiceAddresses` first, then start it. The text of a key is the key itself when it
 // was named to `AddTexts`.
-class ClientFixture : public SceneFixture {
+class ClientFixture : public FrameworkFixture {
 protected:
     ClientFixture();
     ~ClientFixture() override;

@@ -1,6 +1,8 @@
 #include "client/gameservice/tarvo_files.h"
 
 #include "client/core/cache_file.h"
+#include "engine/platform/files.h"
+#include "engine/platform/log.h"
 
 namespace tallygrid::tarvo_files {
 
@@ -17,7 +19,8 @@ JArray ReadArray(const std::string& name) {
 }
 
 void Write(const std::string& name, const JToken& content) {
-    CacheFile::Save(CacheName(name), content.ToString());
+    // These are written in the middle of play, one of them every few seconds.
+    log::Guard([&] { files::ReplaceQuickly(CacheFile::PathOf(CacheName(name)), content.ToString()); });
 }
 
 void Delete(const std::string& name) {

@@ -70,6 +70,21 @@ void MakeFolderFor(const std::filesystem::path& file) {
     if (failure) throw FileError(file, failure.message());
 }
 
+void ReplaceWithDraft(const std::filesystem::path& file, std::string_view bytes, bool waitForDisk) {
+    MakeFolderFor(file);
+    // The name is always the same, so that what a killed run left behind is used up by the next write.
+    const std::string temporary = file.string() + ".partial";
+    try {
+        OpenFile draft(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+        draft.WriteAll(bytes);
+        if (waitForDisk) draft.Sync();
+        if (std::rename(temporary.c_str(), file.c_str()) != 0) ThrowLastError(file);
+    } catch (const FileError&) {
+        unlink(temporary.c_str());
+        throw;
+    }
+}
+
 }  // namespace
 
 bool Exists(const std::filesystem::path& file) {
@@ -89,18 +104,11 @@ std::optional<std::string> ReadIfExists(const std::filesystem::path& file) {
 }
 
 void Replace(const std::filesystem::path& file, std::string_view bytes) {
-    MakeFolderFor(file);
-    // The name is always the same, so that what a killed run left behind is used up by the next write.
-    const std::string temporary = file.string() + ".partial";
-    try {
-        OpenFile draft(temporary, O_WRONLY | O_CREAT | O_TRUNC);
-        draft.WriteAll(bytes);
-        draft.Sync();
-        if (std::rename(temporary.c_str(), file.c_str()) != 0) ThrowLastError(file);
-    } catch (const FileError&) {
-        unlink(temporary.c_str());
-        throw;
-    }
+    ReplaceWithDraft(file, bytes, true);
+}
+
+void ReplaceQuickly(const std::filesystem::path& file, std::string_view bytes) {
+    ReplaceWithDraft(file, bytes, false);
 }
 
 void Append(const std::filesystem::path& file, std::string_view bytes) {

@@ -28,6 +28,8 @@ std::optional<std::string> ReadIfExists(const std::filesystem::path& file);
 
 // Whatever happens meanwhile, the file afterwards holds either all of the old bytes or all of the new.
 void Replace(const std::filesystem::path& file, std::string_view bytes);
+// The same without waiting for the disk, which can take longer than a frame. A power cut may damage the file.
+void ReplaceQuickly(const std::filesystem::path& file, std::string_view bytes);
 
 void Append(const std::filesystem::path& file, std::string_view bytes);
 

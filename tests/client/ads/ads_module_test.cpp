@@ -140,7 +140,7 @@ TEST_F(AdsTest, AnAreaIsGivenAsFractionsFromTheTopLeft) {
     ads.ShowBox(&area, "p");
     ads.ShowBox(nullptr, "p");
     EXPECT_THAT(Host->CallsOf(HostFunction::ShowBoxAds), ElementsAre(R"(["p","0.5|0.125|0.5|0.25"])"));
-    EXPECT_THAT(std::exchange(Log.Errors, {}), ElementsAre("[AdModule]:ShowBox Rect is NULL"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("[AdModule]:ShowBox Rect is NULL"));
 }
 
 TEST_F(AdsTest, TheQuietWindowWrapsAroundTheWeekButNotAroundMidnight) {

@@ -13,7 +13,9 @@ using testing::ElementsAre;
 
 class AnalyticsTest : public ServiceFixture {
 protected:
-    static void SetTime(int day, int hour) { wall_clock::Hold(wall_clock::ToUtc(DateTime(2024, 1, day, hour))); }
+    static void SetTime(int day, int hour) {
+        wall_clock::Hold(wall_clock::ToUtc(DateTime(2024, 1, day, hour)));
+    }
 
     static std::string Saved(std::string_view member) {
         return Client::Ins->Analytcs->ToJsonValue()[member].ToString();
@@ -31,7 +33,7 @@ TEST_F(AnalyticsTest, EventsReachTheHostWithTextsAndNumbers) {
                 ElementsAre(R"(["48000_Coins_Buy_Finish",{}])",
                             R"(["Level_Success",{"id":3,"time":0.1,"way":"Ads","first":"True","none":""}])",
                             R"(["Level_Failed",{"id":5}])"));
-    EXPECT_THAT(std::exchange(Log.Errors, {}), ElementsAre("Param should be pair!"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("Param should be pair!"));
 }
 
 TEST_F(AnalyticsTest, StartUpClosesTheSavedDayAndTheIdleOnesSince) {

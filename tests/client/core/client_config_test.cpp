@@ -9,11 +9,11 @@ namespace {
 using ClientConfigTest = ServiceFixture;
 
 TEST_F(ClientConfigTest, TheAssetAndTheHostFillIt) {
-    Settings["TVMode"] = true;
+    Settings["ShowFPS"] = true;
     Settings["is_level"] = 9;
     Host->Config = {{"Life_max", 70}, {"get_diamonds_limit", 1}, {"share_url", "link"}, {"cd_Time", 1.5}};
     const ClientConfig& config = *StartClient().Config;
-    EXPECT_TRUE(config.TVMode);
+    EXPECT_TRUE(config.ShowFPS);
     EXPECT_EQ(config.VersionCode, 110);
     EXPECT_EQ(config.is_level, 3);
     EXPECT_EQ(config.get_diamonds_limit, 70);
@@ -57,7 +57,8 @@ TEST(ServiceAddresses, AreReadFromTheSettings) {
     EXPECT_EQ(addresses.Account, "");
     EXPECT_EQ(addresses.Clock[1], "http://127.0.0.1:2/");
 
-    for (const char* bad : {R"({"gmae": ""})", R"({"game": 1})", R"({"game": "file:///"})", R"({"clock": [""]})"}) {
+    for (const char* bad :
+         {R"({"gmae": ""})", R"({"game": 1})", R"({"game": "file:///"})", R"({"clock": [""]})"}) {
         EXPECT_THROW(ServiceAddresses::FromJson(JObject::Parse(bad)), std::invalid_argument) << bad;
     }
 }

@@ -69,7 +69,7 @@ TEST_F(ClientEventTest, AFailingListenerEndsTheRaise) {
     EventOnNews.Register(&First, [] { throw std::runtime_error("broken"); });
     EventOnNews.Register(&First, &Reader::OnB);
     EXPECT_EQ(Raise(), "a");
-    EXPECT_THAT(std::exchange(Log.Errors, {}), testing::ElementsAre("broken"));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("broken"));
 }
 
 TEST_F(ClientEventTest, ListenersExistOnlyWithTheirClient) {

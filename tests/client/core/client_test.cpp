@@ -1,10 +1,13 @@
 #include "client/core/client.h"
 
+#include <climits>
+
 #include <gmock/gmock.h>
 
 #include "app/modules.h"
 #include "client/core/cache_file.h"
 #include "engine/engine.h"
+#include "engine/platform/device.h"
 #include "engine/platform/files.h"
 #include "support/client_fixture.h"
 
@@ -83,7 +86,7 @@ TEST_F(ClientTest, AModuleThatFailsStopsStartUp) {
     Host->Unserved = {HostFunction::CleanNotification};
     StartClient();
     EXPECT_FALSE(Client::IsInited());
-    EXPECT_THAT(std::exchange(Log.Errors, {}), ElementsAre(HasSubstr("NativeFunc cleanNotification not found")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("NativeFunc cleanNotification not found")));
 }
 
 TEST_F(ClientTest, AllModulesOfTheGameStartAndAreSavedInOrder) {
@@ -148,7 +151,7 @@ TEST_F(ClientTest, AnUnusableSaveIsSetAsideAndNeverOverwritten) {
         StartClient().Save();
         QuitGame();
         EXPECT_EQ(SavedValue(), 0);
-        EXPECT_THAT(std::exchange(Log.Errors, {}), ElementsAre(HasSubstr("SaveData.damaged-")));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("SaveData.damaged-")));
     }
     for (size_t i = 0; i < damaged.size(); ++i) {
         EXPECT_EQ(CacheFile::Read(fmt::format("SaveData.damaged-{}", i + 1)), damaged[i]);
@@ -164,6 +167,22 @@ TEST_F(ClientTest, ASaveThatCannotBeReadIsSetAside) {
     Log.Errors.clear();
 }
 
+TEST_F(ClientTest, ASaveThatCannotBeSetAsideIsNotWrittenOver) {
+    // In a folder so deep that a save could be written, but the name for setting one aside is too long.
+    std::string folder = DataFolder / "x";
+    const size_t length = PATH_MAX - std::string_view("/SaveData.damaged-1").size();
+    while (folder.size() < length)
+        folder += folder.size() % 200 == 0 && folder.size() + 1 < length ? '/' : 'x';
+    device::SetDataFolder(folder);
+    ASSERT_TRUE(CacheFile::Save("SaveData", "damaged"));
+
+    SaveFile file;
+    EXPECT_EQ(file.Read().Count(), 0);
+    EXPECT_THROW(file.Write(JObject()), FileError);
+    EXPECT_EQ(CacheFile::Read("SaveData"), "damaged");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be set aside")));
+}
+
 TEST_F(ClientTest, AFailedWriteIsReportedAndLeavesTheOldSave) {
     WriteSave(R"({"A":{"Value":5}})");
     std::filesystem::create_directory(DataFolder / "SaveData.partial");
@@ -174,7 +193,7 @@ TEST_F(ClientTest, AFailedWriteIsReportedAndLeavesTheOldSave) {
     EXPECT_EQ(SavedValue(), 5);
     EXPECT_EQ(WriteCount(), 0);
     EXPECT_TRUE(client.Exception());
-    EXPECT_THAT(std::exchange(Log.Errors, {}), ElementsAre(HasSubstr("not saved")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("not saved")));
 }
 
 TEST_F(ClientTest, CacheFilesAreMadeWithTheirFoldersAndCleared) {

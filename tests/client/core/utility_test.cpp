@@ -76,9 +76,9 @@ TEST_F(NetworkClockTest, AsksTheNearerSiteFirstAndFallsBack) {
         std::string International;
         DateTime Expected;
     } cases[] = {
-        {LanguageEnum::zh, "/ok", "/found", ok},         {LanguageEnum::zht, "/ok", "/found", found},
-        {LanguageEnum::en, "/ok", "/missing", ok},       {LanguageEnum::en, "/ok", "/garbled", ok},
-        {LanguageEnum::zh, "/dateless", "/ok", ok},      {LanguageEnum::en, "/ok", "/moved", local},
+        {LanguageEnum::zh, "/ok", "/found", ok},           {LanguageEnum::zht, "/ok", "/found", found},
+        {LanguageEnum::en, "/ok", "/missing", ok},         {LanguageEnum::en, "/ok", "/garbled", ok},
+        {LanguageEnum::zh, "/dateless", "/ok", ok},        {LanguageEnum::en, "/ok", "/moved", local},
         {LanguageEnum::en, "/missing", "/garbled", local},
     };
     for (const auto& [language, chinese, international, expected] : cases) {

@@ -31,7 +31,8 @@ TEST_F(WordFilterTest, MasksListedWords) {
     };
     for (const auto& [content, deep, replacement, expected] : cases) {
         std::string result;
-        EXPECT_EQ(filter.Filter(content, result, deep, false, false, replacement), content != expected) << content;
+        EXPECT_EQ(filter.Filter(content, result, deep, false, false, replacement), content != expected)
+            << content;
         EXPECT_EQ(result, expected);
     }
 

@@ -4,13 +4,13 @@
 
 #include "client/core/cache_file.h"
 #include "client/core/client_config.h"
-#include "support/game_service_fixture.h"
 #include "client/gameservice/tarvo_files.h"
 #include "engine/engine.h"
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/wall_clock.h"
+#include "support/game_service_fixture.h"
 
 namespace tallygrid {
 namespace {
@@ -33,7 +33,8 @@ protected:
     std::vector<std::string> Waiting() const {
         std::vector<std::string> types;
         for (const auto& file : files::List(DataFolder / "tarvo/event")) {
-            for (const JToken& entry : JArray::OptParse(files::Read(file))) types.push_back(entry["type"].AsString());
+            for (const JToken& entry : JArray::OptParse(files::Read(file)))
+                types.push_back(entry["type"].AsString());
         }
         return types;
     }
@@ -59,11 +60,12 @@ TEST_F(TarvoCenterTest, TheFirstUploadIntroducesTheInstallation) {
 
     const JObject sent = Sent(Upload).front();
     EXPECT_EQ(sent.ToString(),
-              fmt::format(R"({{"logs":[{{"type":"open","sid":"{0}","time":{1}}},)"
-                          R"({{"type":"login","time":{1},"sid":"{0}","uid":"device-1","name":"none"}}],"time":{2},)"
-                          R"("appId":"test-app","pkgType":"test-package","pkgVersion":"110.-1","udid":"device-1",)"
-                          R"("info":{{"model":"test"}}}})",
-                          SessionID(), tarvo_files::ReadObject("session")["start"].AsLong(), sent["time"].AsLong()));
+              fmt::format(
+                  R"({{"logs":[{{"type":"open","sid":"{0}","time":{1}}},)"
+                  R"({{"type":"login","time":{1},"sid":"{0}","uid":"device-1","name":"none"}}],"time":{2},)"
+                  R"("appId":"test-app","pkgType":"test-package","pkgVersion":"110.-1","udid":"device-1",)"
+                  R"("info":{{"model":"test"}}}})",
+                  SessionID(), tarvo_files::ReadObject("session")["start"].AsLong(), sent["time"].AsLong()));
     EXPECT_THAT(Waiting(), IsEmpty());
 }
 
@@ -91,9 +93,9 @@ TEST_F(TarvoCenterTest, ABatchIsKeptUntilTheServiceItselfHasAnswered) {
     Server.Answer(Upload, R"({"E": "x"})");
     Pass(6);
     EXPECT_THAT(Waiting(), IsEmpty());
-    EXPECT_THAT(std::exchange(Log.Errors, {}),
-                ElementsAre(StartsWith("[TarvoCenter] Report failed: "),
-                            "[TarvoCenter] Report error: Response format error!", "[TarvoCenter] Report error: x"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("[TarvoCenter] Report failed: "),
+                                          "[TarvoCenter] Report error: Response format error!",
+                                          "[TarvoCenter] Report error: x"));
 }
 
 TEST_F(TarvoCenterTest, ALongLogGoesInBatchesPastADamagedFile) {
@@ -143,7 +145,7 @@ TEST_F(TarvoCenterTest, WithoutAnAppIdentifierTheOpeningWaits) {
     StartClient();
     Pass(2);
     EXPECT_THAT(Server.Requests(), IsEmpty());
-    EXPECT_THAT(std::exchange(Log.Errors, {}), testing::Contains("[TarvoCenter] Report failed: AppID is null"));
+    EXPECT_THAT(TakeErrors(), testing::Contains("[TarvoCenter] Report failed: AppID is null"));
 }
 
 TEST_F(TarvoCenterTest, WithoutAnAddressCallsFailQuietlyAndOldFilesArePruned) {
@@ -151,7 +153,8 @@ TEST_F(TarvoCenterTest, WithoutAnAddressCallsFailQuietlyAndOldFilesArePruned) {
     ServiceAddresses::Ins().Game.clear();
     WriteLogFile(14 * Day, 1);
     WriteLogFile(13 * Day, 50);
-    for (const char* damaged : {"tarvo/session", "tarvo/param", "tarvo/config"}) CacheFile::Save(damaged, "{");
+    for (const char* damaged : {"tarvo/session", "tarvo/param", "tarvo/config"})
+        CacheFile::Save(damaged, "{");
     StartClient();
     std::optional<bool> hasFeedback;
     TarvoCenter::CheckFeedbackRedPoint([&](bool answer) { hasFeedback = answer; });

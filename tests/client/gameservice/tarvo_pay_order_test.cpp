@@ -35,7 +35,8 @@ protected:
 
     std::string PaidGoods() {
         std::string outcome;
-        TarvoPayOrder::GetPayResult([&](const JArray& goods) { outcome = goods ? goods.ToString() : "failed"; });
+        TarvoPayOrder::GetPayResult(
+            [&](const JArray& goods) { outcome = goods ? goods.ToString() : "failed"; });
         AwaitWebReplies();
         return outcome;
     }
@@ -43,7 +44,7 @@ protected:
 
 TEST_F(TarvoPayOrderTest, AnOfflineProductIsPaidWithoutTheService) {
     const std::vector<TarvoPayOrder> orders = List(R"([{"id":1},)" + Product + "]");
-    EXPECT_EQ(std::exchange(Log.Errors, {}).size(), 1);
+    EXPECT_EQ(TakeErrors().size(), 1);
     ASSERT_EQ(orders.size(), 1);
     EXPECT_EQ(Pay(orders[0]), R"({"id":7,"name":"Gems","storeID":"gems","uid":"device-1","usPrice":1.5,)"
                               R"("cnPrice":9.5,"count":1,"desc":"Shiny","type":2})");

@@ -42,12 +42,14 @@ TEST_F(NativeModuleTest, CallsKeepTheirNumbersAndTheOrderOfTheirArguments) {
 
     std::vector<std::string> calls;
     for (const auto& [function, args] : Host->Calls) {
-        calls.push_back(fmt::format("{} {}{}", static_cast<int>(function), HostFunctionName(function), args.ToString()));
+        calls.push_back(
+            fmt::format("{} {}{}", static_cast<int>(function), HostFunctionName(function), args.ToString()));
     }
-    EXPECT_THAT(calls, ElementsAre(R"(11 login["{}",2])", R"(24 showBannerAds["p",3,4,true])",
-                                   R"(23 showInterAds["p",-1,5])", R"(44 savePhoto[6,"f",[0,255]])",
-                                   R"(46 uploadCloudArchive["f",7])", R"(13 order["{\"id\":1}",-1])",
-                                   R"(33 share["t","i","u"])", R"(17 openWebView["u"])", R"(2 reportEvent["e",{}])"));
+    EXPECT_THAT(
+        calls, ElementsAre(R"(11 login["{}",2])", R"(24 showBannerAds["p",3,4,true])",
+                           R"(23 showInterAds["p",-1,5])", R"(44 savePhoto[6,"f",[0,255]])",
+                           R"(46 uploadCloudArchive["f",7])", R"(13 order["{\"id\":1}",-1])",
+                           R"(33 share["t","i","u"])", R"(17 openWebView["u"])", R"(2 reportEvent["e",{}])"));
 }
 
 TEST_F(NativeModuleTest, AReplyArrivesOnceInTheNextFrame) {
