@@ -44,7 +44,7 @@ ClientFixture::~ClientFixture() {
 
 void ClientFixture::WriteClientAssets() {
     WriteAsset("Data.json", Tables.ToString());
-    WriteAsset("OfflineIAP.json", Products.ToString());
+    if (Products) WriteAsset("OfflineIAP.json", Products.ToString());
     WriteAsset("ClientConfig.txt", DESUtil::DefaultEncrypt(Settings.ToString()));
 }
 

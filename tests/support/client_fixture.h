@@ -53,7 +53,7 @@ protected:
 
     // All of the game's by default.
     Client::ModuleList Modules;
-    // The assets "Data", "OfflineIAP" and "ClientConfig".
+    // The assets "Data", "OfflineIAP" (left out for an empty handle) and "ClientConfig".
     JObject Tables = SmallTables();
     JArray Products;
     JObject Settings{{"VersionCode", 110}, {"TarvoAppID", "test-app"}};

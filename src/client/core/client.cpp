@@ -93,14 +93,18 @@ void Client::WritePendingSave() {
     if (std::exchange(_isSavePending, false)) SaveData();
 }
 
-void Client::SaveData() {
+JObject Client::BuildSave() {
     JObject save;
     for (BaseModule* mod : _modList) {
         const std::string key = mod->ToJsonKey();
         if (key.empty()) continue;
         if (const JObject value = mod->ToJsonValue()) save.Add(key, value);
     }
-    if (Write(save)) log::Info("[Save Data]");
+    return save;
+}
+
+void Client::SaveData() {
+    if (Write(BuildSave())) log::Info("[Save Data]");
 }
 
 bool Client::Write(const JObject& save) {

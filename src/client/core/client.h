@@ -68,6 +68,8 @@ public:
     // Asks for the save file to be written at the end of this frame, with the state as it then stands, so
     // that an operation is saved whole wherever in its course it asks. Does nothing unless `Inited`.
     void Save();
+    // What a save would write now.
+    JObject BuildSave();
     // Empties the save file. This client saves nothing afterwards.
     void ClearData();
     // The last failure to write the save file, if any.

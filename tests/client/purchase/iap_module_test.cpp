@@ -118,6 +118,7 @@ protected:
     OnlinePurchaseTest() {
         ServiceAddresses::Ins().Game = Service.Url();
         Products = nullptr;
+        Service.Answer("/api/report/upload", R"({"P": {}})");
         Serve("getlist", JArray{Product(1, 0, Coins(10))});
         Serve("createorder", JObject{{"orderId", "A1"}, {"usPrice", 0.99}, {"cnPrice", 6}});
         ConfirmPayments(1);
@@ -160,7 +161,6 @@ TEST_F(OnlinePurchaseTest, AFailedListRequestLosesNeitherGoodsNorProducts) {
     Service.Answer("/api/order/getpayresult", "", 500);
     Pay(false);
     EXPECT_THAT(Received, ElementsAre("[[1001,10]]", "failed"));
-    Log.Errors.clear();
 }
 
 }  // namespace
