@@ -57,7 +57,8 @@ private:
 
 void PlayNearlyEverything(GameModule& game) {
     int left = CompletedLevels;
-    for (auto* levels : {&game.LevelInfos, &game.LevelProInfos, &game.LevelAdventureInfos, &game.LevelPictureInfos}) {
+    for (auto* levels :
+         {&game.LevelInfos, &game.LevelProInfos, &game.LevelAdventureInfos, &game.LevelPictureInfos}) {
         for (auto& [id, level] : *levels) level.isCompleted = level.isRewarded = left-- > 0;
     }
     for (auto& [id, jigsaw] : game.JigsawInfos) {

@@ -30,6 +30,11 @@ std::unique_ptr<TaskChecker> TaskChecker::CreateChecker(const std::string& name,
         log::Error("TaskChecker {} not found!", name);
         checker = std::make_unique<NullTaskChecker>();
     }
+    return Prepared(std::move(checker), goal, std::move(stat));
+}
+
+std::unique_ptr<TaskChecker> TaskChecker::Prepared(std::unique_ptr<TaskChecker> checker, int goal,
+                                                   std::shared_ptr<ITaskStat> stat) {
     checker->_goal = goal;
     if (stat) checker->_taskStat = std::move(stat);
     return checker;

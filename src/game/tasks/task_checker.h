@@ -7,6 +7,8 @@
 
 #include "client/core/client_event.h"
 #include "engine/core/signal.h"
+#include "engine/platform/plain_text.h"
+#include "framework/types/type_name.h"
 #include "game/tasks/task_stat.h"
 
 namespace tallygrid {
@@ -23,8 +25,19 @@ public:
     // gets a `NullTaskChecker`. Without a store it counts into nothing.
     static std::unique_ptr<TaskChecker> CreateChecker(const std::string& name, int goal,
                                                       std::shared_ptr<ITaskStat> stat = nullptr);
+    template <class Checker>
+    static std::unique_ptr<TaskChecker> CreateChecker(int goal, std::shared_ptr<ITaskStat> stat = nullptr) {
+        return Prepared(std::make_unique<Checker>(), goal, std::move(stat));
+    }
     static std::unique_ptr<TaskChecker> CreateDefaultChecker();
+
     static void RegisterChecker(const std::string& name, Factory factory);
+    // Under the class's name without "Checker".
+    template <class Checker>
+    static void RegisterCheckerClass() {
+        const std::string name = plain_text::ReplaceAll(TypeName<Checker>(), "Checker", "");
+        RegisterChecker(name, [] { return std::make_unique<Checker>(); });
+    }
     static void ClearRegistedChecker();
 
     virtual int TaskProgress() const = 0;
@@ -57,6 +70,9 @@ protected:
     int GetStat(const std::string& key) const;
 
 private:
+    static std::unique_ptr<TaskChecker> Prepared(std::unique_ptr<TaskChecker> checker, int goal,
+                                                 std::shared_ptr<ITaskStat> stat);
+
     std::shared_ptr<ITaskStat> _taskStat = std::make_shared<NullTaskStat>();
     bool _enabled = false;
     bool _completed = false;

@@ -38,7 +38,8 @@ TEST_F(BagTest, SavedAmountsAreTakenAsTheyAreAndUnknownItemsDropped) {
     WriteSave(R"({"ModBag": {"9": {"Amount": 1}, "3": {"Amount": 8}}})");
     StartClient();
     Bag().AddItem(8, 1);
-    EXPECT_THAT(std::exchange(Log.Errors, {}), ElementsAre("Can not find item with ID: 9", "Item 8 not exist !"));
+    EXPECT_THAT(std::exchange(Log.Errors, {}),
+                ElementsAre("Can not find item with ID: 9", "Item 8 not exist !"));
     EXPECT_EQ(Bag().ToJsonValue().ToString(), R"({"3":{"Amount":8},"1":{"Amount":200},"2":{"Amount":50}})");
 }
 

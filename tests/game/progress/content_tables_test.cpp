@@ -82,7 +82,8 @@ TEST_F(ContentTablesTest, BadContentStopsStartUpNamesItsPlaceAndLeavesTheSave) {
     for (const auto& bad : cases) {
         Tables = SmallTables();
         SetCell(bad.Table, 2, bad.Column, bad.Value);
-        EXPECT_THAT(StartUpFailure(), HasSubstr(fmt::format("table {}, row 2: {}", bad.Table, bad.Complaint)));
+        EXPECT_THAT(StartUpFailure(),
+                    HasSubstr(fmt::format("table {}, row 2: {}", bad.Table, bad.Complaint)));
         EXPECT_EQ(ReadSave().ToString(), save);
     }
 

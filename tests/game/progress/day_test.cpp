@@ -1,8 +1,7 @@
-#include "game/progress/game_module.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/platform/wall_clock.h"
+#include "game/progress/game_module.h"
 #include "support/game_fixture.h"
 
 namespace tallygrid {
@@ -17,7 +16,8 @@ protected:
     }
 
     static bool IsDayFresh() {
-        return !Game().IsFirstPraise && GameModule::FirstInEachTime() && Player().LeftGetFreeDiamondTimes() == 10;
+        return !Game().IsFirstPraise && GameModule::FirstInEachTime() &&
+               Player().LeftGetFreeDiamondTimes() == 10;
     }
 };
 

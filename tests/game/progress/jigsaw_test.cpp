@@ -1,7 +1,6 @@
-#include "game/progress/jigsaw_info.h"
-
 #include <gmock/gmock.h>
 
+#include "game/progress/jigsaw_info.h"
 #include "support/game_fixture.h"
 
 namespace tallygrid {

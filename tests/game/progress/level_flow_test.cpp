@@ -1,7 +1,6 @@
-#include "game/progress/game_module.h"
-
 #include <gmock/gmock.h>
 
+#include "game/progress/game_module.h"
 #include "support/game_fixture.h"
 
 namespace tallygrid {
@@ -37,9 +36,7 @@ TEST_F(LevelFlowTest, ANewPlayerIsLedThroughTheFirstLevelsUntilTheLastIsWon) {
 }
 
 TEST_F(LevelFlowTest, TheCheapestEasiestLevelIsSuggestedElseAStartedOne) {
-    const struct {
-        int ID, Consume, Difficulty;
-    } open[] = {{1, 2, 4}, {2, 3, 1}, {3, 2, 2}, {4, 5, 3}};
+    const struct { int ID, Consume, Difficulty; } open[] = {{1, 2, 4}, {2, 3, 1}, {3, 2, 2}, {4, 5, 3}};
     for (const auto& level : open) {
         SetCell("Level", level.ID, "Consume", level.Consume);
         SetCell("Level", level.ID, "Difficulty", level.Difficulty);
@@ -67,7 +64,8 @@ TEST_F(LevelFlowTest, AStartIsReportedAndSavedInItsFrame) {
 
     EXPECT_THAT(Start(2, LevelType::Picture), ElementsAre("ActivityLevel_Start", "Level_Start_soeasy"));
     EXPECT_THAT(Start(2, LevelType::Challenge), ElementsAre("ActivityLevel_Start", "Level_Start_soeasy"));
-    EXPECT_THAT(Start(2, LevelType::Adventure), ElementsAre("ActivityAdventureLevel_Start", "Level_Start_soeasy"));
+    EXPECT_THAT(Start(2, LevelType::Adventure),
+                ElementsAre("ActivityAdventureLevel_Start", "Level_Start_soeasy"));
     EXPECT_EQ(Game().CurrentLevelData, Game().GetActivityAdventureLevelData(2));
 
     EXPECT_THAT(Start(5, LevelType::Picture), IsEmpty());

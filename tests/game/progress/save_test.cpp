@@ -1,7 +1,6 @@
-#include "game/progress/game_module.h"
-
 #include <gmock/gmock.h>
 
+#include "game/progress/game_module.h"
 #include "support/game_fixture.h"
 
 namespace tallygrid {

@@ -1,8 +1,7 @@
-#include "game/progress/game_module.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/platform/device.h"
+#include "game/progress/game_module.h"
 #include "support/game_fixture.h"
 
 namespace tallygrid {

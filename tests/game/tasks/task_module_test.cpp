@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "game/tasks/task_checker.h"
 #include "support/game_fixture.h"
 
 namespace tallygrid {
@@ -76,8 +77,25 @@ TEST_F(WeeklyTaskTest, EachTypeCountsItsOwnEventUpToItsGoal) {
     }
 }
 
-TEST_F(WeeklyTaskTest, OddTasksBehave) {
-    StartWith({{"EarnCoin", 50}, {"EarnCoin", 80}, {"Flying", 5}, {"NullTask", 0}, {"DefaultTask", 9}, {"HintPuzzle", 0}});
+class HintPuzzleChecker : public TaskChecker {
+public:
+    int TaskProgress() const override { return 3; }
+};
+
+TEST_F(WeeklyTaskTest, ARegisteredCheckerGoesBeforeTheGamesOwn) {
+    TaskChecker::RegisterCheckerClass<HintPuzzleChecker>();
+    StartWith({{"HintPuzzle", 5}});
+    EXPECT_EQ(Weekly(1).ProgressStr(), "3/5");
+    EXPECT_TRUE(TaskChecker::CreateChecker<HintPuzzleChecker>(3)->Check());
+}
+
+TEST_F(WeeklyTaskTest, CoinsCountByAmountAndAnUnknownTypeNeverCompletes) {
+    StartWith({{"EarnCoin", 50},
+               {"EarnCoin", 80},
+               {"Flying", 5},
+               {"NullTask", 0},
+               {"DefaultTask", 9},
+               {"HintPuzzle", 0}});
     EXPECT_THAT(std::exchange(Log.Errors, {}), ElementsAre("TaskChecker Flying not found!"));
     TaskModule::EventOnEarnCoin.Trigger(70);
     EXPECT_EQ(Weekly(1).ProgressStr(), "50/50");
@@ -110,8 +128,12 @@ TEST_F(WeeklyTaskTest, ATaskIsRewardedOnceAllItsRewardsAreTaken) {
 }
 
 TEST_F(WeeklyTaskTest, ThePageListsFirstWhatThePlayerCanTake) {
-    StartWith({{"HintPuzzle", 9}, {"HintPuzzle", 0}, {"HintPuzzle", 0, RewardType::VIP}, {"HintPuzzle", 0},
-               {"HintPuzzle", 0, RewardType::VIP}, {"HintPuzzle", 0}});
+    StartWith({{"HintPuzzle", 9},
+               {"HintPuzzle", 0},
+               {"HintPuzzle", 0, RewardType::VIP},
+               {"HintPuzzle", 0},
+               {"HintPuzzle", 0, RewardType::VIP},
+               {"HintPuzzle", 0}});
     Weekly(2).GetReward(false);
     Weekly(5).GetReward(false);
     EXPECT_THAT(PageOrder(), ElementsAre(4, 6, 3, 2, 1));

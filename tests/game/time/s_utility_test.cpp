@@ -41,8 +41,13 @@ TEST_F(SUtilityTest, TheDayNumberChangesAtLocalMidnight) {
 }
 
 TEST_F(SUtilityTest, CountdownsShowHoursOnlyWhenThereAreAny) {
-    const std::pair<float, const char*> cases[] = {{0, ""},          {0.5f, "00:00"},     {59, "00:59"},
-        {3599.7f, "59:59"}, {3600, "01:00:00"}, {90061, "25:01:01"}, {360000, "100:00:00"}};
+    const std::pair<float, const char*> cases[] = {{0, ""},
+                                                   {0.5f, "00:00"},
+                                                   {59, "00:59"},
+                                                   {3599.7f, "59:59"},
+                                                   {3600, "01:00:00"},
+                                                   {90061, "25:01:01"},
+                                                   {360000, "100:00:00"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(SUtility::Kit_NumToTime(seconds), text);
 }
 
