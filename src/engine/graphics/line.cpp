@@ -88,9 +88,9 @@ void Line::Draw(Painter& painter) {
         const float from = i * piece;
         const float to = std::min(from + piece, end);
         const float share = static_cast<float>(i % piecesPerRepeat) / piecesPerRepeat;
-        painter.Quad({PointAt(from) - leftward(from), PointAt(to) - leftward(to), PointAt(to) + leftward(to),
-                      PointAt(from) + leftward(from)},
-                     region.Part({share, 0}, {share + (to - from) / repeat, 1}), ShownColor());
+        painter.Quadrangle({PointAt(from) - leftward(from), PointAt(to) - leftward(to),
+                            PointAt(to) + leftward(to), PointAt(from) + leftward(from)},
+                           region.Part({share, 0}, {share + (to - from) / repeat, 1}), ShownColor());
     }
 }
 

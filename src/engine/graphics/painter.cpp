@@ -18,7 +18,7 @@ void Painter::Quad(const Rect& area, const Region& region, Color color) {
     Emit({corner, corner + across, corner + across + up, corner + up}, region, color);
 }
 
-void Painter::Quad(const Vec2 (&corners)[4], const Region& region, Color color) {
+void Painter::Quadrangle(const Vec2 (&corners)[4], const Region& region, Color color) {
     Emit({ToPixels.Point(corners[0]), ToPixels.Point(corners[1]), ToPixels.Point(corners[2]),
           ToPixels.Point(corners[3])},
          region, color);

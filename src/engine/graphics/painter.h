@@ -20,7 +20,7 @@ public:
 
     void Quad(const Rect& area, const Region& region, Color color);
     // The corners run counter-clockwise from the region's bottom left.
-    void Quad(const Vec2 (&corners)[4], const Region& region, Color color);
+    void Quadrangle(const Vec2 (&corners)[4], const Region& region, Color color);
     // A plain rectangle whose edges lie on whole pixels.
     void Fill(const Rect& area, Color color);
 

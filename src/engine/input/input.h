@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,9 @@ void Push(InputEvent event);
 // Delivers the queued events. The frame loop calls this before the updates.
 void Dispatch();
 void Reset();
+
+// The proper spelling of a key's name, or nothing when there is no such key.
+std::optional<std::string> KeyNamed(const std::string& name);
 
 // In this frame.
 bool WentDown(int finger = 0);

@@ -104,13 +104,43 @@ void UIStack::BackTo(const Ref<UIGroup>& group, bool destroy) {
     UpdateCanvasOrder();
 }
 
+void UIStack::Close(const Ref<UIGroup>& group, bool destroy) {
+    if (!group) return;
+    if (group == TopGroup()) return Back(destroy);
+    // What lies beneath stays paused, as something else is still above it.
+    for (const std::shared_ptr<UIPage>& page : std::vector(_pages)) {
+        const auto found = std::ranges::find(*page, group.Get(), &std::shared_ptr<UIGroup>::get);
+        if (found == page->end()) continue;
+        CloseGroup(*page, *found, destroy);
+        if (page->empty()) DropPage(page);
+        return UpdateCanvasOrder();
+    }
+}
+
+Ref<UIGroup> UIStack::GroupOf(const SceneObject& part) const {
+    const auto holdsPart = [&](const UIItem& item) { return item.Instance && part.IsInside(*item.Instance); };
+    for (const auto& page : _pages) {
+        for (const auto& group : *page) {
+            if (std::ranges::any_of(group->Items(), holdsPart)) return group.get();
+        }
+    }
+    return nullptr;
+}
+
+Ref<UIGroup> UIStack::TopGroup() const {
+    return TopOpenPage() ? TopOpenPage()->back().get() : nullptr;
+}
+
 std::shared_ptr<UIPage> UIStack::CloseTopGroup(bool destroy) {
     const std::shared_ptr<UIPage> page = TopOpenPage();
-    const std::shared_ptr<UIGroup> group = page->back();
-    page->pop_back();
+    CloseGroup(*page, page->back(), destroy);
+    return page;
+}
+
+void UIStack::CloseGroup(UIPage& page, std::shared_ptr<UIGroup> group, bool destroy) {
+    std::erase(page, group);
     group->Notify([](IUIStackBehaviour& screen) { log::Guard([&] { screen.OnUIClose(); }); });
     group->Despawn(destroy);
-    return page;
 }
 
 std::shared_ptr<UIPage> UIStack::TopOpenPage() const {

@@ -32,6 +32,12 @@ public:
     // Closes all above `group`; everything, when it is not on the stack.
     void BackTo(const Ref<UIGroup>& group, bool destroy = false);
 
+    // Closes this one group wherever it lies, and nothing when it is closed already.
+    void Close(const Ref<UIGroup>& group, bool destroy = false);
+    // The open group of the screen that `part` belongs to, if any.
+    Ref<UIGroup> GroupOf(const SceneObject& part) const;
+    Ref<UIGroup> TopGroup() const;
+
     UIItem TemplateToUIItem(const TemplatePtr& screenTemplate, SceneObject* parent);
     // Draws each active screen of the top page above the one before.
     void UpdateCanvasOrder();
@@ -51,6 +57,7 @@ private:
                       const Args& args);
     // Gives the page that the group was on, which the caller drops when it is left empty.
     std::shared_ptr<UIPage> CloseTopGroup(bool destroy);
+    void CloseGroup(UIPage& page, std::shared_ptr<UIGroup> group, bool destroy);
     // Null when no screen is open. While a page's last group is closing, that page does not count.
     std::shared_ptr<UIPage> TopOpenPage() const;
     // True when this uncovers another page.

@@ -1,0 +1,53 @@
+#include "app/application.h"
+
+#include "app/components.h"
+#include "app/modules.h"
+#include "app/screen_links.h"
+#include "client/core/client.h"
+#include "client/startup/mod_menu.h"
+#include "engine/engine.h"
+#include "engine/platform/files.h"
+#include "engine/scene/scene.h"
+#include "framework/resources/res_manager.h"
+#include "host/desktop_host.h"
+
+namespace tallygrid {
+namespace {
+
+void SetUpDevice(const LaunchOptions& options) {
+    if (!options.DataFolder.empty()) device::SetDataFolder(options.DataFolder);
+    if (!options.AssetsFolder.empty()) device::SetAssetsFolder(options.AssetsFolder);
+    if (options.Language) device::SetLanguage(*options.Language);
+    device::SetNetworkReachable(!options.IsOffline);
+    ServiceAddresses::Ins() = options.Services;
+    if (!files::Exists(device::AssetsFolder() / "Data.json")) {
+        throw FileError(device::AssetsFolder(), "the game's assets are not there");
+    }
+}
+
+}  // namespace
+
+Application::Application(const LaunchOptions& options)
+    : _host(std::make_shared<DesktopHost>(options.Config)) {
+    SetUpDevice(options);
+    RegisterComponents();
+    LinkScreens();
+    HostApplication::Set(_host);
+    Client::SetModuleList(AddGameModules);
+
+    // From here on a downloaded file overrides an asset.
+    ResManager::Ins();
+    scene::Load("Menu");
+    engine::RunFrame(0);
+    if (!ModMenu::Ins()) {
+        engine::Shutdown();
+        throw FileError(device::AssetsFolder(), "the first scene cannot be built from these assets");
+    }
+}
+
+Application::~Application() {
+    engine::Quit();
+    HostApplication::Set(nullptr);
+}
+
+}  // namespace tallygrid

@@ -1,0 +1,28 @@
+#include <iostream>
+
+#include <CLI/App.hpp>
+
+#include "drive/commands.h"
+
+using namespace tallygrid;
+
+int main(int argc, char** argv) {
+    constexpr std::int64_t LatestStart = 100'000'000'000;
+    DriveOptions options;
+    const auto addOptions = [&](CLI::App& parser) {
+        parser.add_option("--now", options.Now, "The wall clock at the start, in Unix seconds")
+            ->check(CLI::Range(std::int64_t{0}, std::int64_t{LatestStart}));
+        parser.add_option("--seed", options.Seed, "The seed of all random numbers");
+    };
+    if (const std::optional<int> exitCode = options.Parse(argc, argv, "drive", addOptions)) return *exitCode;
+
+    try {
+        Driver driver(options);
+        for (std::string line; driver.IsRunning() && std::getline(std::cin, line);) {
+            std::cout << Execute(driver, line).ToString() << std::endl;
+        }
+    } catch (const std::exception& failure) {
+        std::cerr << "drive: " << failure.what() << '\n';
+        return 1;
+    }
+}
