@@ -1,22 +1,75 @@
 #include "app/components.h"
 
 #include "client/client_components.h"
+#include "engine/graphics/image.h"
 #include "engine/templates/component_registry.h"
 #include "framework/framework_components.h"
 #include "host/host_components.h"
+#include "screens/audio/audio_manager.h"
+#include "screens/audio/auto_audio_btn.h"
+#include "screens/audio/play_sfx_on_enable.h"
+#include "screens/currency/effect_manager.h"
+#include "screens/currency/top_panel.h"
+#include "screens/settings/set_dialog.h"
+#include "screens/settings/setting_toggle.h"
+#include "screens/settings/sns_button.h"
+#include "screens/tasks/daily_sign_dialog.h"
+#include "screens/tasks/sign_item.h"
+#include "screens/tasks/task_reward_box.h"
+#include "screens/tasks/weekly_task_board.h"
+#include "screens/tasks/weekly_task_cell.h"
 #include "screens/widgets/back_buttons.h"
+#include "screens/widgets/black.h"
+#include "screens/widgets/common_red_point.h"
+#include "screens/widgets/common_tip.h"
 #include "screens/widgets/dialog.h"
+#include "screens/widgets/disable_all_child.h"
+#include "screens/widgets/double_click_button.h"
+#include "screens/widgets/main_bg_manager.h"
+#include "screens/widgets/mod_data.h"
+#include "screens/widgets/partical_system_ignore_time_scale.h"
+#include "screens/widgets/qr_code_dialog.h"
+#include "screens/widgets/show_by_func.h"
+#include "screens/widgets/text_spacing.h"
+#include "screens/widgets/tween_on_ui_show.h"
+#include "screens/widgets/ui_fade_in.h"
+#include "screens/widgets/wait_tip.h"
 
 namespace tallygrid {
 namespace {
 
 void AddWidgets(ComponentRegistry& registry) {
     registry.Add<BackKeyButton>("BackKeyButton");
+    registry.Add<Black>("Black");
+    registry.Add<CommonRedPoint>("CommonRedPoint");
+    registry.Add<CommonTip>("CommonTip");
     registry.Add<Dialog>("Dialog");
+    registry.Add<DisableAllChild>("DisableAllChild");
+    registry.Add<MainBGManager>("MainBGManager");
     registry.Add<MenuBackBtn>("MenuBackBtn");
+    registry.Add<ModData>("ModData");
+    registry.Add<ModTip>("ModTip");
+    registry.Add<ParticalSystemIgnoreTimeScale>("ParticalSystemIgnoreTimeScale");
+    registry.Add<QRCodeDialog>("QRCodeDialog");
+    registry.Add<ShowByFunc>("ShowByFunc");
+    registry.Add<TextSpacing>("TextSpacing");
+    registry.Add<TweenOnUIShow>("TweenOnUIShow");
+    registry.Add<UIFadeIn>("UIFadeIn");
+    registry.Add<WaitTip>("WaitTip");
+    registry.AddWidget<Image, DoubleClickButton>("DoubleClickButton");
 }
 
-void AddCurrency(ComponentRegistry&) {}
+void AddAudio(ComponentRegistry& registry) {
+    registry.Add<AudioManager>("AudioManager");
+    registry.Add<AudioPlayer>("AudioPlayer");
+    registry.Add<AutoAudioBtn>("AutoAudioBtn");
+    registry.Add<PlaySfxOnEnable>("PlaySfxOnEnable");
+}
+
+void AddCurrency(ComponentRegistry& registry) {
+    registry.Add<EffectManager>("EffectManager");
+    registry.Add<TopPanel>("TopPanel");
+}
 
 void AddPlay(ComponentRegistry&) {}
 
@@ -24,7 +77,16 @@ void AddResults(ComponentRegistry&) {}
 
 void AddHome(ComponentRegistry&) {}
 
-void AddTasksAndSettings(ComponentRegistry&) {}
+void AddTasksAndSettings(ComponentRegistry& registry) {
+    registry.Add<DailySignDialog>("DailySignDialog");
+    registry.Add<SetDialog>("SetDialog");
+    registry.Add<SettingToggle>("SettingToggle");
+    registry.Add<SignItem>("SignItem");
+    registry.Add<SNSButton>("SNSButton");
+    registry.Add<TaskRewardBox>("TaskRewardBox");
+    registry.Add<WeeklyTaskBoard>("WeeklyTaskBoard");
+    registry.Add<WeeklyTaskCell>("WeeklyTaskCell");
+}
 
 void AddJigsaw(ComponentRegistry&) {}
 
@@ -47,6 +109,7 @@ void RegisterComponents() {
     RegisterFrameworkComponents();
     RegisterClientComponents(registry);
     AddWidgets(registry);
+    AddAudio(registry);
     AddCurrency(registry);
     AddPlay(registry);
     AddResults(registry);

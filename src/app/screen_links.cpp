@@ -2,13 +2,28 @@
 
 #include "client/core/client_screens.h"
 #include "game/game_screens.h"
+#include "screens/currency/top_panel.h"
+#include "screens/home/home_flags.h"
+#include "screens/widgets/common_tip.h"
+#include "screens/widgets/qr_code_dialog.h"
+#include "screens/widgets/wait_tip.h"
 
 namespace tallygrid {
 namespace {
 
-class ScreensForClient : public ClientScreens {};
+class ScreensForClient : public ClientScreens {
+public:
+    void ShowTip(const std::string& text) override { CommonTip::Show(text); }
+    void ShowWaiting() override { WaitTip::Show(); }
+    void HideWaiting() override { WaitTip::Hide(); }
+    void ShowQRCode(const std::string& url) override { QRCodeDialog::Show(url); }
+};
 
-class ScreensForGame : public GameScreens {};
+class ScreensForGame : public GameScreens {
+public:
+    void ReturnHome() override { HomeFlags::ReturnHome(); }
+    void FlyTaskReward(ItemType type, int amount) override { TopPanel::FlyReward(type, amount); }
+};
 
 }  // namespace
 

@@ -12,9 +12,11 @@ class YToggleSet : public Component {
 public:
     void Bind(Binder& bind) override;
 
+protected:
+    virtual void Refresh(bool isOn);
+
 private:
     void OnCreate() override;
-    void Refresh(bool isOn);
 
     Ref<SceneObject> _onNode;
     Ref<SceneObject> _offNode;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "engine/animation/tween.h"
+#include "framework/ui/ui_mod.h"
+#include "framework/util/singleton.h"
+
+namespace tallygrid {
+
+class Text;
+
+// The layer above all screens on which the toast is spawned.
+class ModTip : public UIMod<ModTip> {};
+
+// The toast: a short notice that fades by itself. A new one replaces the one on display.
+class CommonTip : public Singleton<CommonTip> {
+public:
+    static void Show(const std::string& text);
+
+    void Bind(Binder& bind) override;
+
+private:
+    void OnShow(const std::string& text);
+    void FitPlate();
+
+    Ref<CanvasGroup> _canvasGroup;
+    Ref<SceneObject> _plate;
+    Ref<Text> Content;
+    Tween se;
+};
+
+}  // namespace tallygrid
