@@ -45,6 +45,12 @@ void ListView::ScrollTo(int index, float seconds, std::function<void()> onDone) 
     _scrolling.Ease(Ease::OutCubic).OnComplete(std::move(onDone));
 }
 
+void ListView::TurnPages(int pages) {
+    if (_count == 0) return;
+    const int from = IsScrolling() ? _scrollTarget : NearestIndex();
+    ScrollTo(std::clamp(from + pages, 0, _count - 1), PageTurnSeconds);
+}
+
 int ListView::NearestIndex() const {
     if (_count == 0 || Stride() <= 0) return 0;
     return std::clamp(static_cast<int>(std::lround(Offset() / Stride())), 0, _count - 1);
@@ -94,8 +100,7 @@ bool ListView::OnWheel(float steps) {
         return ScrollView::OnWheel(steps);
     }
     // One page for each turn of the wheel, however many steps it makes.
-    if (!IsScrolling())
-        ScrollTo(std::clamp(NearestIndex() + (steps < 0 ? 1 : -1), 0, _count - 1), PageTurnSeconds);
+    if (!IsScrolling()) TurnPages(steps < 0 ? 1 : -1);
     return true;
 }
 

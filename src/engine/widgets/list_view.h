@@ -45,6 +45,8 @@ public:
     // This replaces a running scroll, whose `onDone` is then dropped, as it is when the player takes over.
     // It completes even when the list is there already.
     void ScrollTo(int index, float seconds, std::function<void()> onDone = {});
+    // Scrolls on by so many items, from where a running scroll leads.
+    void TurnPages(int pages);
     bool IsScrolling() const { return _scrolling.IsActive(); }
     // The item nearest to the start of the viewport.
     int NearestIndex() const;

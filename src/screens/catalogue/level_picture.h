@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/graphics/image.h"
+#include "framework/resources/atlas.h"
+#include "game/progress/content_rows.h"
+
+namespace tallygrid {
+
+// Shows a level's finished picture in the image "Pixels", and gives the image beside this component the
+// picture's ground colour, so that the square picture melts into a tile of any shape.
+class LevelPicture : public Component {
+public:
+    void Show(const LevelData& level);
+
+    void Bind(Binder& bind) override;
+
+private:
+    Ref<Image> _pixels;
+    std::shared_ptr<Atlas> _atlas;
+};
+
+}  // namespace tallygrid

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/animation/tween.h"
+#include "engine/graphics/canvas.h"
+#include "engine/graphics/text.h"
+#include "game/level_opener.h"
+#include "screens/catalogue/level_tile.h"
+
+namespace tallygrid {
+
+// The card that opens beside a level's tile. It tells the level's size, reward and cost, and its button
+// charges that cost and starts the level: stamina for a new one, coins for a replay, nothing to continue.
+// Its look is "UI/Pieces/LevelTip".
+//
+// Handlers: OnConfirmClick, OnCloseClick.
+class LevelTip : public LevelOpener {
+public:
+    // What a selection of the progress module holds after the player has closed the tip.
+    static constexpr int ClosedByPlayer = -1;
+
+    // Highlights the tile and slides in to a local position. For the level on display it only pulses the
+    // button.
+    void Show(LevelTile& tile, Vec2 position);
+    // Closes without changing the selection.
+    void AutoClose();
+    // Draws the level's state anew, here and on its tile. Does nothing while closed.
+    void UpdateChange();
+
+    // The progress module's selection among this kind of level.
+    virtual int& SelectedLevel() const = 0;
+
+    void Bind(Binder& bind) override;
+    void OnGameWin() override { UpdateChange(); }
+
+protected:
+    // How a start was paid for.
+    enum class Payment { None, Coins, Stamina };
+
+    virtual std::vector<std::string> InfoLines() const = 0;
+    virtual void StartGame(Payment payment) = 0;
+
+    // These are for the level on display.
+    LevelInfo& Level() const { return _curSelectCell->Info(); }
+    std::string GridLine() const;
+    std::string RewardLine() const;
+    std::string ConsumeLine() const;
+
+private:
+    void OnEnable() override { UpdateChange(); }
+    void OnConfirmClick();
+    void OnCloseClick();
+    void PlayShowAnim(Vec2 position);
+    void PulseButton();
+
+    Ref<Text> TxtLevelInfo;
+    Ref<CanvasGroup> Group;
+    Ref<SceneObject> BtnPlay;
+    Ref<Text> TxtPlay;
+    Ref<LevelTile> _curSelectCell;
+    Tween _scale;
+    Tween _move;
+    Tween _fade;
+};
+
+}  // namespace tallygrid

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/widgets/list_view.h"
+#include "screens/catalogue/level_page.h"
+
+namespace tallygrid {
+
+// One puzzle in the catalogue's list: its title and the tiles of its levels. The puzzle that is being played
+// proposes a level whenever it comes into sight, and after each win.
+class PuzzleCell : public LevelPage, public CellView<const PuzzleData*> {
+public:
+    void UpdateCell(int index, const PuzzleData* const& data) override;
+
+    void Bind(Binder& bind) override;
+
+private:
+    void OnCreate() override;
+    void SelectRandomLevel();
+
+    Ref<Text> TxtTitle;
+    const PuzzleData* _data = nullptr;
+};
+
+}  // namespace tallygrid

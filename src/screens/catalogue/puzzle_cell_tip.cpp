@@ -1,0 +1,63 @@
+#include "screens/catalogue/puzzle_cell_tip.h"
+
+#include "client/analytics/stat_event.h"
+#include "client/core/client.h"
+#include "framework/localization/localized_util.h"
+#include "game/progress/game_module.h"
+#include "screens/home/main_board.h"
+#include "screens/widgets/common_tip.h"
+
+namespace tallygrid {
+namespace {
+
+constexpr int HalloweenPuzzle = 5;
+constexpr int ChristmasPuzzle = 6;
+
+std::string DifficultyName(int difficulty) {
+    const int known = GameModule::DifficultyColor.contains(difficulty) ? difficulty : 1;
+    return LocalizedUtil::T("UI_PUZZLECELLTIP_DIFFICULTY_" + std::to_string(known));
+}
+
+void ReportHolidayStart(GameModule& game, const LevelInfo& level) {
+    const int puzzle = level.PuzzleIndex;
+    if (puzzle != HalloweenPuzzle && puzzle != ChristmasPuzzle) return;
+    if (std::ranges::any_of(game.GetLevelInfoByPuzzleID(puzzle), &LevelInfo::isResolving)) return;
+    const StatEvent& event =
+        puzzle == HalloweenPuzzle ? StatEvent::Level_Halloween_Start : StatEvent::Level_Christmas_Start;
+    event.Trigger("id", level.LevelIndex);
+}
+
+}  // namespace
+
+int& PuzzleCellTip::SelectedLevel() const {
+    return Client::Ins->Game->CurrentSelectLevelIndex;
+}
+
+std::vector<std::string> PuzzleCellTip::InfoLines() const {
+    const LevelData& data = *Level().Data;
+    return {
+        GridLine(),
+        LocalizedUtil::T("UI_PUZZLECELLTIP_DIFFICULTY") + DifficultyName(data.Difficulty),
+        RewardLine(),
+        ConsumeLine(),
+        LocalizedUtil::T("UI_PUZZLECELLTIP_PIECE") + std::to_string(Level().isCompleted ? 0 : data.Piece),
+    };
+}
+
+void PuzzleCellTip::StartGame(Payment payment) {
+    GameModule& game = *Client::Ins->Game;
+    const LevelInfo& level = Level();
+    ReportHolidayStart(game, level);
+    game.InitLevel(level.LevelIndex, LevelType::Normal);
+    game.CurrentCellTip = this;
+    if (!game.CurrentLevelData) return;
+
+    const Ref<MainBoard> home = MainBoard::Ins();
+    if (!home || !home->IsShowHintialog(payment == Payment::Stamina)) GameBoard::Show(payment == Payment::Coins);
+    // A level that is continued keeps the starter crosses as they were when it began.
+    if (payment == Payment::None && level.isHintOpen != game.IsHintX) {
+        CommonTip::Show(LocalizedUtil::T(level.isHintOpen ? "Tips_Hint_Close" : "Tips_Hint_Open"));
+    }
+}
+
+}  // namespace tallygrid
