@@ -18,6 +18,17 @@
 #include "screens/tasks/task_reward_box.h"
 #include "screens/tasks/weekly_task_board.h"
 #include "screens/tasks/weekly_task_cell.h"
+#include "screens/catalogue/level_cell.h"
+#include "screens/catalogue/level_picture.h"
+#include "screens/catalogue/puzzle_board.h"
+#include "screens/catalogue/puzzle_cell.h"
+#include "screens/catalogue/puzzle_cell_tip.h"
+#include "screens/fit/full_screen.h"
+#include "screens/fit/screen_fit.h"
+#include "screens/home/main_board.h"
+#include "screens/home/select_scroller_page.h"
+#include "screens/widgets/labelled_lines.h"
+#include "screens/widgets/list_pager.h"
 #include "screens/widgets/back_buttons.h"
 #include "screens/widgets/black.h"
 #include "screens/widgets/common_red_point.h"
@@ -75,7 +86,21 @@ void AddPlay(ComponentRegistry&) {}
 
 void AddResults(ComponentRegistry&) {}
 
-void AddHome(ComponentRegistry&) {}
+void AddHome(ComponentRegistry& registry) {
+    registry.Add<FullScreen>("FullScreen");
+    registry.Add<LabelledLines>("LabelledLines");
+    registry.Add<LevelCell>("LevelCell");
+    registry.Add<LevelPicture>("LevelPicture");
+    registry.Add<ListPager>("ListPager");
+    registry.Add<MainBoard>("MainBoard");
+    registry.Add<MainBottomItem>("MainBottomItem");
+    registry.Add<PannelChange>("PannelChange");
+    registry.Add<PuzzleBoard>("PuzzleBoard");
+    registry.Add<PuzzleCell>("PuzzleCell");
+    registry.Add<PuzzleCellTip>("PuzzleCellTip");
+    registry.Add<ScreenFit>("ScreenFit");
+    registry.Add<SelectScrollerPage>("SelectScrollerPage");
+}
 
 void AddTasksAndSettings(ComponentRegistry& registry) {
     registry.Add<DailySignDialog>("DailySignDialog");

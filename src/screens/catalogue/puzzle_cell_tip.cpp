@@ -53,7 +53,7 @@ void PuzzleCellTip::StartGame(Payment payment) {
     if (!game.CurrentLevelData) return;
 
     const Ref<MainBoard> home = MainBoard::Ins();
-    if (!home || !home->IsShowHintialog(payment == Payment::Stamina)) GameBoard::Show(payment == Payment::Coins);
+    if (home) home->IsShowHintialog(payment == Payment::Stamina);
     // A level that is continued keeps the starter crosses as they were when it began.
     if (payment == Payment::None && level.isHintOpen != game.IsHintX) {
         CommonTip::Show(LocalizedUtil::T(level.isHintOpen ? "Tips_Hint_Close" : "Tips_Hint_Open"));
