@@ -3,7 +3,7 @@
 #include "client/core/client_screens.h"
 #include "game/game_screens.h"
 #include "screens/currency/top_panel.h"
-#include "screens/home/home_flags.h"
+#include "screens/home/main_board.h"
 #include "screens/widgets/common_tip.h"
 #include "screens/widgets/qr_code_dialog.h"
 #include "screens/widgets/wait_tip.h"
@@ -13,6 +13,7 @@ namespace {
 
 class ScreensForClient : public ClientScreens {
 public:
+    void ShowHome() override { MainBoard::Show(); }
     void ShowTip(const std::string& text) override { CommonTip::Show(text); }
     void ShowWaiting() override { WaitTip::Show(); }
     void HideWaiting() override { WaitTip::Hide(); }
@@ -21,7 +22,8 @@ public:
 
 class ScreensForGame : public GameScreens {
 public:
-    void ReturnHome() override { HomeFlags::ReturnHome(); }
+    bool IsHomeShowing() const override { return MainBoard::Ins() && MainBoard::Ins()->Object().IsActive(); }
+    void ReturnHome() override { MainBoard::ReturnHome(); }
     void FlyTaskReward(ItemType type, int amount) override { TopPanel::FlyReward(type, amount); }
 };
 

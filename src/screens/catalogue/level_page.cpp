@@ -43,10 +43,10 @@ void LevelPage::ShowTip(LevelTile& tile) {
 
 Vec2 LevelPage::TipPositionOf(const LevelTile& tile) const {
     switch (TipSideOf(tile.Object().LocalPosition(), CenterCell->LocalPosition())) {
-    case CellTipPos::LeftDown: return CellTipPosLeftDown;
-    case CellTipPos::RightUp: return CellTipPosRightUp;
-    case CellTipPos::RightDown: return CellTipPosRightDown;
-    default: return CellTipPosLeftUp;
+        case CellTipPos::LeftDown: return CellTipPosLeftDown;
+        case CellTipPos::RightUp: return CellTipPosRightUp;
+        case CellTipPos::RightDown: return CellTipPosRightDown;
+        default: return CellTipPosLeftUp;
     }
 }
 

@@ -15,7 +15,8 @@ Color GroundOf(const Sprite& picture) {
     const Bitmap& sheet = region.Source->Picture();
     const std::array corners{sheet.At(first.x, first.y), sheet.At(last.x, first.y), sheet.At(first.x, last.y),
                              sheet.At(last.x, last.y)};
-    const Pixel palest = std::ranges::max(corners, {}, [](Pixel pixel) { return pixel.R + pixel.G + pixel.B; });
+    const Pixel palest =
+        std::ranges::max(corners, {}, [](Pixel pixel) { return pixel.R + pixel.G + pixel.B; });
     return Color::FromBytes(palest.R, palest.G, palest.B);
 }
 

@@ -99,7 +99,8 @@ void ScreenFit::FitGameArea(Vec2 canvas) {
     GameArea->SetSize(game);
 }
 
-// A safe area smaller than the reference is scaled down, so that the whole layout fits along its tighter axis.
+// A safe area smaller than the reference is scaled down, so that the whole layout fits along its tighter
+// axis.
 void ScreenFit::FitSafeArea(const Rect& safe) {
     if (safe.IsEmpty()) return;
     const Vec2 share = safe.Size() / screen::ReferenceSize;

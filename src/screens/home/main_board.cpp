@@ -8,10 +8,10 @@
 #include "engine/templates/binder.h"
 #include "framework/localization/localized_util.h"
 #include "game/player/player_module.h"
-#include "game/signin/daily_sign_module.h"
 #include "game/tasks/task_module.h"
 #include "screens/home/page_arrival.h"
 #include "screens/home/select_scroller_page.h"
+#include "screens/tasks/daily_sign_dialog.h"
 
 namespace tallygrid {
 namespace {
@@ -42,7 +42,7 @@ int WaitingTaskRewards(const TaskModule& tasks, bool isVip) {
 }  // namespace
 
 void MainBoard::Show() {
-    _UiGroup = ModMenu::Ins()->Cover({"UI/MainBoard"}, true);
+    _UiGroup = ModMenu::Ins()->Cover({"UI/MainBoard", "UI/TopPanel"}, true);
 }
 
 void MainBoard::Bind(Binder& bind) {
@@ -91,16 +91,11 @@ void MainBoard::Listen() {
 }
 
 void MainBoard::Greet() {
-    GameModule& game = *Client::Ins->Game;
-    if (game.GuideState == 0) {
+    if (Client::Ins->Game->GuideState == 0) {
         return;
     }
     ShowBanner();
-    if (Client::Ins->Sign->IsCanSign()) {
-        return;
-    }
-    game.CheckActivityAdventureStatus();
-    game.DoAfterCheckActivityAdventureStatus();
+    DailySignDialog::ShowOrCheckSeason();
 }
 
 void MainBoard::ShowBanner() {

@@ -46,13 +46,14 @@ void ArriveOnPage(MenuType page, Component& runner) {
     GameModule& game = *Client::Ins->Game;
     game.CurrentMenuType = page;
     switch (page) {
-    case MenuType::Shop: GameModule::EventOnRefreshShopPrice.Trigger(); break;
-    case MenuType::Jigsaw:
-        if (std::exchange(game.JigsawRedPointNum, 0) != 0) GameModule::EventOnRefreshJigsawRedPoint.Trigger();
-        break;
-    case MenuType::Puzzle: SettleEndedSeason(game); break;
-    case MenuType::WeeklyTask: break;
-    case MenuType::Activity: ArriveOnActivities(game, runner); break;
+        case MenuType::Shop: GameModule::EventOnRefreshShopPrice.Trigger(); break;
+        case MenuType::Jigsaw:
+            if (std::exchange(game.JigsawRedPointNum, 0) != 0)
+                GameModule::EventOnRefreshJigsawRedPoint.Trigger();
+            break;
+        case MenuType::Puzzle: SettleEndedSeason(game); break;
+        case MenuType::WeeklyTask: break;
+        case MenuType::Activity: ArriveOnActivities(game, runner); break;
     }
 }
 

@@ -16,8 +16,8 @@ bool IsColon(const PlacedGlyph& glyph) {
 void LabelledLines::Rearrange(const Text& text, std::vector<PlacedGlyph>& glyphs) {
     const float rightEdge = text.Object().LocalRect().Max.x;
     for (auto first = glyphs.begin(); first != glyphs.end();) {
-        const auto end =
-            std::find_if(first, glyphs.end(), [&](const PlacedGlyph& glyph) { return glyph.Line != first->Line; });
+        const auto end = std::find_if(first, glyphs.end(),
+                                      [&](const PlacedGlyph& glyph) { return glyph.Line != first->Line; });
         const std::span line(first, end);
         const float room = rightEdge - line.back().Pen.x - line.back().Advance;
         bool isValue = false;
