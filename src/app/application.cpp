@@ -5,9 +5,11 @@
 #include "app/screen_links.h"
 #include "client/core/client.h"
 #include "client/startup/mod_menu.h"
+#include "console/client_gui.h"
 #include "engine/engine.h"
 #include "engine/platform/files.h"
 #include "engine/scene/scene.h"
+#include "engine/templates/template.h"
 #include "framework/resources/res_manager.h"
 #include "host/desktop_host.h"
 
@@ -25,6 +27,11 @@ void SetUpDevice(const LaunchOptions& options) {
     }
 }
 
+// A restart takes the console away with everything else.
+void AddConsoleIfMissing(const std::string& /*scene*/) {
+    if (!ClientGUI::Ins) ModMenu::GetTemplate("Console")->Instantiate();
+}
+
 }  // namespace
 
 Application::Application(const LaunchOptions& options)
@@ -37,6 +44,7 @@ Application::Application(const LaunchOptions& options)
 
     // From here on a downloaded file overrides an asset.
     ResManager::Ins();
+    if (options.HasConsole) scene::Loaded().Connect(this, AddConsoleIfMissing);
     scene::Load("Menu");
     engine::RunFrame(0);
     if (!ModMenu::Ins()) {

@@ -2,6 +2,7 @@
 
 #include "client/client_components.h"
 #include "engine/graphics/image.h"
+#include "console/console_components.h"
 #include "engine/templates/component_registry.h"
 #include "framework/framework_components.h"
 #include "host/host_components.h"
@@ -124,6 +125,7 @@ void AddAdventureMap(ComponentRegistry&) {}
 void AddChests(ComponentRegistry&) {}
 
 void AddDesktop(ComponentRegistry& registry) {
+    RegisterConsoleComponents(registry);
     RegisterHostComponents(registry);
 }
 

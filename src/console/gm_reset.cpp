@@ -5,15 +5,25 @@
 #include "engine/gui/gui.h"
 
 namespace tallygrid {
+namespace {
+
+constexpr const char* DoneText = "重置成功，请重新启动游戏";
+constexpr float Gap = 10;
+
+}  // namespace
 
 void GMReset::DrawContents() {
-    constexpr float Gap = 10;
     gui::Space(Gap);
     if (gui::Button("重置数据")) {
         Client::Ins->ClearData();
-        ClientScreens::Ins().ShowTip("重置成功，请重新启动游戏");
+        ClientScreens::Ins().ShowTip(DoneText);
     }
     gui::Space(Gap);
+}
+
+void GMReset::DrawWithoutClient() {
+    gui::Space(Gap);
+    gui::Label(DoneText);
 }
 
 }  // namespace tallygrid

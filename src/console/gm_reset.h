@@ -11,6 +11,8 @@ public:
 
 private:
     void DrawContents() override;
+    // Repeats the tip, which the console may hide.
+    void DrawWithoutClient() override;
 };
 
 }  // namespace tallygrid

@@ -7,7 +7,11 @@
 namespace tallygrid {
 
 void GMWindow::WinFunc() {
-    if (Client::IsInited()) DrawContents();
+    if (Client::IsInited()) {
+        DrawContents();
+    } else {
+        DrawWithoutClient();
+    }
     DrawCloseButton(*this);
 }
 

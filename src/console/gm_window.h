@@ -24,6 +24,7 @@ public:
 protected:
     // Only while the client is initialised.
     virtual void DrawContents() = 0;
+    virtual void DrawWithoutClient() {}
 };
 
 // The last line of a window, with the button that closes it.

@@ -5,6 +5,7 @@
 #include "engine/templates/binder.h"
 #include "engine/templates/template.h"
 #include "framework/localization/localized_util.h"
+#include "framework/ui/ui_mod.h"
 #include "host/host_panel.h"
 
 namespace tallygrid {
@@ -13,16 +14,10 @@ namespace {
 constexpr float NoticeSeconds = 3.5f;
 constexpr float NoticeFadeSeconds = 0.2f;
 
-SceneObject& Instantiate(const std::string& path, SceneObject* parent) {
-    const TemplatePtr source = assets::Load<Template>(path);
-    if (!source) throw AssetError(path + ": there is no such template");
-    return source->Instantiate(parent);
-}
-
 }  // namespace
 
 HostScreen& HostScreen::Create() {
-    SceneObject& root = Instantiate("Host/Host", nullptr);
+    SceneObject& root = UIMod<>::GetTemplate("Host/Host")->Instantiate();
     root.KeepAcrossScenes();
     return root.Require<HostScreen>();
 }
@@ -35,7 +30,7 @@ void HostScreen::Bind(Binder& bind) {
 }
 
 HostPanel& HostScreen::Enqueue(const std::string& path) {
-    HostPanel& panel = Instantiate(path, _panels.Get()).Require<HostPanel>();
+    HostPanel& panel = UIMod<>::GetTemplate(path)->Instantiate(_panels.Get()).Require<HostPanel>();
     panel.Object().SetActive(_queue.empty());
     panel.OnClosed.Connect(this, &HostScreen::OpenNextPanel);
     _queue.emplace_back(panel);

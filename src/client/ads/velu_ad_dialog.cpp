@@ -71,7 +71,7 @@ void VeluAdDialog::GetReward() {
 }
 
 void VeluAdDialog::OnCloseClick() {
-    ModMenu::Ins()->Back(true);
+    ModMenu::Ins()->Close(ModMenu::Ins()->GroupOf(Object()), true);
 }
 
 }  // namespace tallygrid

@@ -241,7 +241,7 @@ void VLPassUI::DoPrivacy() {
 
 void VLPassUI::DoClose() {
     ReportLogin(_loginData);
-    ModMenu::Ins()->Back(true);
+    ModMenu::Ins()->Close(ModMenu::Ins()->GroupOf(Object()), true);
 }
 
 void VLPassUI::ReportLogin(const JObject& loginData) {
