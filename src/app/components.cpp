@@ -1,8 +1,8 @@
 #include "app/components.h"
 
 #include "client/client_components.h"
-#include "engine/graphics/image.h"
 #include "console/console_components.h"
+#include "engine/graphics/image.h"
 #include "engine/templates/component_registry.h"
 #include "framework/framework_components.h"
 #include "host/host_components.h"

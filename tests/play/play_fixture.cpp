@@ -83,6 +83,13 @@ std::string PlayFixture::TextOf(std::string_view path) {
     return text->GetText();
 }
 
+bool PlayFixture::IsTextShown(std::string_view text) const {
+    return std::ranges::any_of(DisplayedObject::All(), [text](const DisplayedObject& shown) {
+        const Text* label = shown.Object->GetComponent<Text>();
+        return label && label->GetText() == text;
+    });
+}
+
 bool PlayFixture::IsOpen(std::string_view screen) {
     return std::ranges::count(Screens(), screen) > 0;
 }

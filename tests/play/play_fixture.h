@@ -39,6 +39,8 @@ protected:
     Vec2 CenterOf(std::string_view path);
     // The text of the object, or of the first one below it.
     std::string TextOf(std::string_view path);
+    // Whether any text on display, such as a tip, is this one.
+    bool IsTextShown(std::string_view text) const;
     std::vector<std::string> Screens() { return Game().Screens(); }
     bool IsOpen(std::string_view screen);
     // The names of the bridge calls since last asked.
