@@ -6,6 +6,11 @@
 #include "engine/templates/component_registry.h"
 #include "framework/framework_components.h"
 #include "host/host_components.h"
+#include "puzzle/board/block_manager.h"
+#include "puzzle/board/grid_lines.h"
+#include "puzzle/board/x_effect.h"
+#include "puzzle/play/game_board.h"
+#include "puzzle/play/step_button.h"
 #include "screens/audio/audio_manager.h"
 #include "screens/audio/auto_audio_btn.h"
 #include "screens/audio/play_sfx_on_enable.h"
@@ -83,7 +88,16 @@ void AddCurrency(ComponentRegistry& registry) {
     registry.Add<TopPanel>("TopPanel");
 }
 
-void AddPlay(ComponentRegistry&) {}
+void AddPlay(ComponentRegistry& registry) {
+    registry.Add<Block>("Block");
+    registry.Add<BlockManager>("BlockManager");
+    registry.Add<ClueStrips>("ClueStrips");
+    registry.Add<GameBoard>("GameBoard");
+    registry.AddWidget<GridLines>("GridLines");
+    registry.Add<LineLimit>("LineLimit");
+    registry.Add<StepButton>("StepButton");
+    registry.Add<X_Effect>("X_Effect");
+}
 
 void AddResults(ComponentRegistry&) {}
 

@@ -1,9 +1,9 @@
 #include "puzzle/model/game_data.h"
 
-#include <fmt/ranges.h>
-
 #include <algorithm>
 #include <functional>
+
+#include <fmt/ranges.h>
 
 #include "engine/platform/log.h"
 #include "puzzle/model/line_rules.h"
@@ -15,7 +15,8 @@ constexpr char FilledLetter = 'T';
 
 std::vector<std::string> ClueTexts(const std::vector<std::vector<int>>& limits, std::string_view separator) {
     std::vector<std::string> texts;
-    for (const std::vector<int>& clues : limits) texts.push_back(fmt::format("{}", fmt::join(clues, separator)));
+    for (const std::vector<int>& clues : limits)
+        texts.push_back(fmt::format("{}", fmt::join(clues, separator)));
     return texts;
 }
 
@@ -73,7 +74,8 @@ bool GameData::IsFinish_OneLine(BoardLine line, std::vector<int>& singleFinishSt
     const std::vector<bool> filled = FilledAlong(line);
     const std::vector<int>& clues = Limit(line);
     const bool isFinished = line_rules::CluesOf(filled) == clues;
-    singleFinishState = isFinished ? std::vector<int>(clues.size()) : line_rules::MarkPlacedClues(filled, clues);
+    singleFinishState =
+        isFinished ? std::vector<int>(clues.size()) : line_rules::MarkPlacedClues(filled, clues);
     return isFinished;
 }
 
@@ -101,7 +103,8 @@ void GameData::SetUseTip(BoardLine line, bool isHinted) {
 }
 
 bool GameData::HasAnyTip() const {
-    return std::ranges::any_of(row_UseTip, std::identity()) || std::ranges::any_of(col_UseTip, std::identity());
+    return std::ranges::any_of(row_UseTip, std::identity()) ||
+           std::ranges::any_of(col_UseTip, std::identity());
 }
 
 }  // namespace tallygrid

@@ -27,8 +27,8 @@ struct ReducerOptions {
 // One puzzle while it is played: its answer and clues, the player's cells, the hinted lines and the undo
 // history. Reducer cells are empty cells of the picture that may be crossed in advance to ease the level.
 //
-// Call `AnalyzeMap` and `InitLimitStr`, then `InitSaveData`, or `InitBlockData` for a puzzle without a record.
-// The model lives only as long as its screen; what lasts is written into the level's record.
+// Call `AnalyzeMap` and `InitLimitStr`, then `InitSaveData`, or `InitBlockData` for a puzzle without a
+// record. The model lives only as long as its screen; what lasts is written into the level's record.
 class GameData {
 public:
     static constexpr char RowSeparator = 'o';
@@ -43,8 +43,8 @@ public:
     void InitLimitStr();
     // An empty board, but for the crosses on the lines that have no filled cell.
     void InitBlockData();
-    // Restores the board from the record, or starts a fresh one and writes it there. `isResetGame` is true for
-    // the replay of a finished level.
+    // Restores the board from the record, or starts a fresh one and writes it there. `isResetGame` is true
+    // for the replay of a finished level.
     void InitSaveData(LevelInfo& levelInfo, bool isResetGame, const ReducerOptions& options);
     // Picks this share of the picture's empty cells as reducer cells.
     void ReduceDiffX(float percentX, const LevelInfo& levelInfo);
@@ -63,7 +63,9 @@ public:
     bool IsCorrect_OneLine(BoardLine line) const;
 
     // The line was last found finished, or is hinted. Whoever changes cells keeps this up to date.
-    bool FinishState(BoardLine line) const { return (line.isRow ? row_FinishState : col_FinishState)[line.index]; }
+    bool FinishState(BoardLine line) const {
+        return (line.isRow ? row_FinishState : col_FinishState)[line.index];
+    }
     void SetFinishState(BoardLine line, bool isFinished);
     bool AreAllLinesFinished() const;
 
@@ -86,13 +88,17 @@ public:
     // The clues as their strips show them: joined by blanks for a row, and by line breaks for a column.
     std::vector<std::string> row_NumStr;
     std::vector<std::string> col_NumStr;
+    std::vector<bool> row_FinishState;
+    std::vector<bool> col_FinishState;
 
     // The steps to undo and to redo, the next one last.
     std::vector<GameOperate> operateStack_Pre;
     std::vector<GameOperate> operateStack_Next;
 
 private:
-    const std::vector<int>& Limit(BoardLine line) const { return (line.isRow ? RowLimit : ColLimit)[line.index]; }
+    const std::vector<int>& Limit(BoardLine line) const {
+        return (line.isRow ? RowLimit : ColLimit)[line.index];
+    }
     std::vector<bool> FilledAlong(BoardLine line) const;
     void ClearBoard();
     bool RestoreCells(const std::vector<std::vector<int>>& blockState);
@@ -102,8 +108,6 @@ private:
     SquareGrid<bool> _answer;
     SquareGrid<BlockType> _blockTypes;
     SquareGrid<bool> _reduceDiffX;
-    std::vector<bool> row_FinishState;
-    std::vector<bool> col_FinishState;
     std::vector<bool> row_UseTip;
     std::vector<bool> col_UseTip;
 };

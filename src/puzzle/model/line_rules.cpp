@@ -52,7 +52,8 @@ std::vector<int> MarkPlacedClues(const std::vector<bool>& filled, const std::vec
     if (const int fromStart = CountPlacedFromStart(filled, clues)) {
         std::fill_n(marks.begin(), fromStart, 1);
     } else {
-        const int fromEnd = CountPlacedFromStart({filled.rbegin(), filled.rend()}, {clues.rbegin(), clues.rend()});
+        const int fromEnd =
+            CountPlacedFromStart({filled.rbegin(), filled.rend()}, {clues.rbegin(), clues.rend()});
         std::fill_n(marks.rbegin(), fromEnd, 1);
     }
     return marks;

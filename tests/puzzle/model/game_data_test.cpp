@@ -17,7 +17,7 @@ using testing::IsEmpty;
 constexpr std::string_view Picture = "TTTUoTUTUoUUUUoTTUU";
 
 GameData Parsed(std::string_view text) {
-    const std::vector<std::string> rows = Split(text, GameData::RowSeparator);
+    const std::vector<std::string> rows = plain_text::Split(text, GameData::RowSeparator);
     GameData game(static_cast<int>(rows.size()));
     EXPECT_TRUE(game.AnalyzeMap(rows));
     game.InitLimitStr();
@@ -31,7 +31,8 @@ GameData WithFirstRow(const std::string& answer, const std::string& cells) {
     GameData game = Parsed(text);
     game.InitBlockData();
     for (int col = 0; col < game.Size(); ++col) {
-        if (cells[col] != '.') game.SetBlockType({0, col}, cells[col] == '#' ? BlockType::Black : BlockType::X);
+        if (cells[col] != '.')
+            game.SetBlockType({0, col}, cells[col] == '#' ? BlockType::Black : BlockType::X);
     }
     return game;
 }
@@ -50,9 +51,10 @@ TEST(GameData, DerivesCluesAndCrossesEmptyLines) {
 TEST(GameData, RefusesAPictureThatIsNoSquareOfItsSize) {
     LogCapture log;
     for (const char* text : {"TToTTo", "TT", "TToT", "TToTT\n"}) {
-        EXPECT_FALSE(GameData(2).AnalyzeMap(Split(text, GameData::RowSeparator))) << text;
+        EXPECT_FALSE(GameData(2).AnalyzeMap(plain_text::Split(text, GameData::RowSeparator))) << text;
     }
-    EXPECT_THAT(log.Errors, ElementsAre("地图文本行数错误", "地图文本行数错误", "地图文本列数错误", "地图文本列数错误"));
+    EXPECT_THAT(log.Errors,
+                ElementsAre("地图文本行数错误", "地图文本行数错误", "地图文本列数错误", "地图文本列数错误"));
 }
 
 TEST(GameData, TestsALineAgainstItsCluesAndItsAnswer) {
@@ -127,7 +129,8 @@ TEST_F(GameDataRecord, PicksReducerCellsAndCrossesThemOnlyWithTheOption) {
     const GameData game = Open();
     EXPECT_EQ(CountStored({1024, 1027}), 5);
     EXPECT_EQ(CountStored({2, 1026}), 0);
-    for (const BLpoint cell : game.Answer().Cells()) EXPECT_FALSE(game.Answer()[cell] && game.IsReduceDiffX(cell));
+    for (const BLpoint cell : game.Answer().Cells())
+        EXPECT_FALSE(game.Answer()[cell] && game.IsReduceDiffX(cell));
 }
 
 TEST_F(GameDataRecord, CountsReducerCellsByLevelAndShare) {

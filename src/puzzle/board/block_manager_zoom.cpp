@@ -1,0 +1,68 @@
+#include "puzzle/board/block_manager.h"
+#include "puzzle/play/game_board.h"
+
+namespace tallygrid {
+
+void BlockManager::ScaleWithScreenPos(float target_Scare, Vec2 center_ScreenPos) {
+    const Vec2 inGrid = BlockArea->FromScreen(center_ScreenPos);
+    const Vec2 targetPos = BlockArea->LocalPosition() + inGrid * (Scale() - target_Scare);
+    BlockArea->SetScale(target_Scare);
+    SetGameAreaPosWithBound(targetPos);
+    ResetLineLimitPos();
+}
+
+void BlockManager::MoveGameArea(Vec2 deltaPos) {
+    SetGameAreaPosWithBound(BlockArea->LocalPosition() + deltaPos);
+    PlaceStrips();
+}
+
+// The grid's top left corner can come as far as the middle of the visible area, and its bottom right corner
+// to half way between the middle and that corner of the area.
+void BlockManager::SetGameAreaPosWithBound(Vec2 targetPos) {
+    const Vec2 halfGrid = BlockArea->Size() * Scale() / 2.f;
+    const Vec2 quarterView = Object().Size() / 4.f;
+    const Vec2 lowest{quarterView.x - halfGrid.x, -halfGrid.y};
+    const Vec2 highest{halfGrid.x, halfGrid.y - quarterView.y};
+    for (const int axis : {0, 1})
+        targetPos[axis] = std::min(std::max(targetPos[axis], lowest[axis]), highest[axis]);
+    BlockArea->SetLocalPosition(targetPos);
+}
+
+void BlockManager::ResetLineLimitPos() {
+    _RowLimit_Layout->Resize(Scale());
+    _ColLimit_Layout->Resize(Scale());
+    PlaceStrips();
+}
+
+void BlockManager::PlaceStrips() {
+    GameBoard::Ins()->SetBtnHideRowActive(_RowLimit_Layout->Follow(*BlockArea));
+    GameBoard::Ins()->SetBtnHideColActive(_ColLimit_Layout->Follow(*BlockArea));
+
+    const SceneObject& rows = _RowLimit_Layout->Object();
+    const SceneObject& columns = _ColLimit_Layout->Object();
+    Corner->SetSize({rows.Width(), columns.Height()});
+    Corner->SetLocalPosition({rows.LocalPosition().x, columns.LocalPosition().y});
+}
+
+void BlockManager::SetHideRowState(bool state) {
+    _RowLimit_Layout->ScrollsAway = state;
+    PlaceStrips();
+}
+
+void BlockManager::SetHideColState(bool state) {
+    _ColLimit_Layout->ScrollsAway = state;
+    PlaceStrips();
+}
+
+void BlockManager::SaveScaleData() {
+    if (Scale() > 1) _savedView = {Scale(), BlockArea->LocalPosition()};
+}
+
+float BlockManager::ShowView(const View& view) {
+    BlockArea->SetScale(view.Scale);
+    BlockArea->SetLocalPosition(view.CenterPos);
+    ResetLineLimitPos();
+    return view.Scale;
+}
+
+}  // namespace tallygrid

@@ -1,0 +1,66 @@
+#include "puzzle/board/clue_strips.h"
+
+#include "engine/templates/binder.h"
+
+namespace tallygrid {
+
+void ClueStrips::Init(const SceneObject& grid) {
+    _strips.clear();
+    for (LineLimit* strip : Object().GetComponentsInChildren<LineLimit>()) {
+        strip->SetLine({_isRow, static_cast<int>(_strips.size())});
+        strip->SetState(LineFinishState::NotFinish);
+        _strips.emplace_back(strip);
+    }
+    _originalSize = Object().Size();
+    _itemOriginalSize = Strip(0).Object().Size();
+    _itemOriginalGap = Object().Require<LayoutGroup>().Spacing();
+
+    const int axis = DepthAxis();
+    _gridDistance = Outward() * Object().LocalPosition()[axis] - _originalSize[axis] / 2 - EdgeOf(grid);
+    ScrollsAway = false;
+}
+
+void ClueStrips::SetClues(const std::vector<std::string>& clues, int fontSize) {
+    _LimitText_OriginalSize = fontSize;
+    for (size_t i = 0; i < _strips.size(); ++i) {
+        _strips[i]->SetClues(clues.at(i));
+        _strips[i]->Label().SetFontSize(static_cast<float>(fontSize));
+    }
+}
+
+void ClueStrips::Resize(float scale) {
+    const float depthScale = std::min(scale, texts_MaxScale);
+    Vec2 growth(scale);
+    growth[DepthAxis()] = depthScale;
+
+    Object().SetSize(_originalSize * growth);
+    Object().Require<LayoutGroup>().SetSpacing(_itemOriginalGap * scale);
+    for (const Ref<LineLimit>& strip : _strips) {
+        strip->Object().SetSize(_itemOriginalSize * growth);
+        strip->Label().SetFontSize(std::trunc(depthScale * static_cast<float>(_LimitText_OriginalSize)));
+    }
+}
+
+bool ClueStrips::Follow(const SceneObject& grid) {
+    const int axis = DepthAxis();
+    const float halfDepth = Object().Size()[axis] / 2;
+    const float besideGrid = EdgeOf(grid) + _gridDistance + halfDepth;
+    const float atVisibleEdge = Object().Parent()->Size()[axis] / 2 - halfDepth;
+    const bool isBeyond = besideGrid > atVisibleEdge;
+
+    Vec2 position = grid.LocalPosition();
+    position[axis] = Outward() * (isBeyond && !ScrollsAway ? atVisibleEdge : besideGrid);
+    Object().SetLocalPosition(position);
+    return isBeyond;
+}
+
+float ClueStrips::EdgeOf(const SceneObject& grid) const {
+    const int axis = DepthAxis();
+    return Outward() * grid.LocalPosition()[axis] + grid.Size()[axis] * grid.Scale()[axis] / 2;
+}
+
+void ClueStrips::Bind(Binder& bind) {
+    bind.Value("isRow", _isRow);
+}
+
+}  // namespace tallygrid

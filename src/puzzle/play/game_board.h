@@ -1,0 +1,183 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "client/core/client_event.h"
+#include "engine/graphics/image.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/toggle.h"
+#include "framework/ui/ui_behaviour.h"
+#include "puzzle/model/game_data.h"
+
+namespace tallygrid {
+
+class BlockManager;
+class ParticleSystem;
+class StepButton;
+struct Gesture;
+struct LevelData;
+
+// The play screen. It opens the progress module's current level, builds the model and the board, turns the
+// board's strokes into undo steps, keeps the lines' finish states and the level's record up to date, and
+// starts the win when every line is finished.
+//
+// A level that cannot be built is logged, and leaves a screen on which only Back works.
+class GameBoard : public SingleUiBehaviour<GameBoard> {
+public:
+    // The board reports through these.
+    // [BLpoint cell]: a finger went down on the cell, or entered it.
+    static inline const ClientEvent EventBlockPointDown;
+    static inline const ClientEvent EventBlockPointEnter;
+    // [BlockType old, BlockType new, int row, int column]
+    static inline const ClientEvent EventChangeBlockState;
+    // [bool isRow, int index]: a clue strip was tapped.
+    static inline const ClientEvent EventUseTip;
+
+    // The smallest side that can be zoomed and panned.
+    static constexpr int minScaleSize = 20;
+    static constexpr int HintPrice = 100;
+
+    // Call `GameModule::InitLevel` first. `isReset` is true for the replay of a finished level.
+    static void Show(bool isReset);
+
+    // Both are null for a level that could not be built.
+    const GameData* Game() const { return cur_game ? &*cur_game : nullptr; }
+    BlockManager* Board() const;
+    // True in fill mode, false in cross mode.
+    bool IsBlockMode() const { return _Toggle_XO->IsOn(); }
+    // The cell lies on a hinted line, and is locked.
+    bool HasGirdUsedTip(int row, int col) const;
+    // The board offers these toggles while its strips would leave the visible area.
+    void SetBtnHideRowActive(bool state) { _Toggle_HideRowLimit->Object().SetActive(state); }
+    void SetBtnHideColActive(bool state) { _Toggle_HideColLimit->Object().SetActive(state); }
+
+    void Bind(Binder& bind) override;
+    void OnUIShow(const Args& args) override;
+    void OnUIClose() override;
+    void OnUIPause(bool cover) override;
+    void OnUIResume(bool fromCover) override;
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+    void BindFields(Binder& bind);
+    void BindHandlers(Binder& bind);
+
+    // Opening and leaving: game_board.cpp.
+    // The guided first level is the current one, and has not been won yet.
+    static bool IsGuidedLevelDue();
+    bool InitData();
+    bool InitGame();
+    bool InitModel();
+    void InitBoard(int boardIndex);
+    void InitFinishedPicture();
+    bool IsInProgress() const;
+    void CountPlayTime();
+    void OnBackBtnClick();
+
+    // Strokes, lines and undo steps: game_board_steps.cpp.
+    bool TakesStrokes() const;
+    void OnPointerDown(const Args& args);
+    void OnPointerEnter(const Args& args);
+    void OnBlockStateChange(const Args& args);
+    // Changes a cell in the model and on the board. `ChangeCell` also records that in the open step.
+    void SetCell(BLpoint cell, BlockType type);
+    void ChangeCell(BLpoint cell, BlockType type);
+    void ChangeTip(BoardLine line, bool isHinted);
+    // Both test the line and show the result on its strip. `UpdateLine` also adds or takes back its crosses.
+    bool RefreshLine(BoardLine line);
+    bool UpdateLine(BoardLine line);
+    void RefreshAllLineLimits();
+    void InputAutoX(BoardLine line);
+    void CanCelAutoX(BoardLine line);
+    void FinishOneStep();
+    void CancelOneStep();
+    void TakeBack(const GameOperate& step);
+    void OnPreButtonClick();
+    void OnNextButtonClick();
+    void OnHistoryChanged();
+    void RefreshStepButtons();
+    bool JudgeGameDone() const { return cur_game->AreAllLinesFinished(); }
+    void WinIfDone();
+
+    // Hints and cleaning: game_board_hints.cpp.
+    void OnTipToggleClick(bool isOn);
+    void SetBtnTipState(bool state);
+    void OnUseTip(const Args& args);
+    bool PayForHint();
+    void RevealLine(BoardLine line);
+    void OnCleanButtonClick();
+    void OnBtn_CleanConfirm_OKClick();
+    void OnBtn_CleanConfirm_RetainTipClick();
+    void OnBtn_CleanConfirm_CloseClick();
+    void CleanUnhintedCells();
+
+    // Zoom and pan: game_board_zoom.cpp.
+    bool CanZoom() const { return cur_game && cur_game->Size() >= minScaleSize; }
+    void InitTouch();
+    void OnGesture(const Gesture& gesture);
+    void OnPinch(const Gesture& gesture);
+    void OnSwipe2Finger(const Gesture& gesture);
+    void OnSwipe(const Gesture& gesture);
+    void OnGestureEnd();
+    void OnBtn_MovePress();
+    void OnHistoryScaleClick(bool isOn);
+    void OnHideRowLimitClick(bool state);
+    void OnHideColLimitClick(bool state);
+    void RefreshBtnMoveActiveState();
+    void RefreshTopButtonGroupPos();
+
+    // The win: game_board_win.cpp.
+    Task ShowFinshBoard();
+
+    static inline bool isResetGame = false;
+
+    std::vector<TemplatePtr> BoardPrefabs;
+    Ref<SceneObject> _BG;
+    // The play area, which holds the board.
+    Ref<SceneObject> _Mask;
+    // The finished picture, over the cells. It is hidden until the win.
+    Ref<Image> _ori_Img;
+    std::vector<Ref<ParticleSystem>> firework_effs;
+    Ref<SceneObject> topButtonGroup;
+    Ref<SceneObject> bottomButtonGroup;
+    Ref<Button> btn_Back;
+    Ref<StepButton> btn_Pre;
+    Ref<StepButton> btn_Next;
+    Ref<StepButton> btn_Clean;
+    Ref<Toggle> _Toggle_XO;
+    Ref<Toggle> _Toggle_Tip;
+    Ref<SceneObject> TipText;
+    std::vector<Ref<Image>> TipGrayObjects;
+    Color color_ButtonGray;
+    Ref<SceneObject> _CleanConfirmDialog;
+    Ref<SceneObject> _CleanConfirm_GroupWithTip;
+    Ref<SceneObject> _CleanConfirm_GroupWithoutTip;
+    Ref<Toggle> _Toggle_HistoryScale;
+    Ref<SceneObject> _Button_Move;
+    Ref<Toggle> _Toggle_HideRowLimit;
+    Ref<Toggle> _Toggle_HideColLimit;
+
+    const LevelData* cur_levelData = nullptr;
+    LevelInfo* cur_levelInfo = nullptr;
+    std::optional<GameData> cur_game;
+    Ref<BlockManager> cur_blockManager;
+    // The step that is being recorded.
+    GameOperate cur_Operate;
+    // Tip mode: a tap on a clue strip buys a hint.
+    bool btnState_Tip = false;
+
+    // Whole seconds played since the screen opened, and the time toward the next.
+    int _useTime = 0;
+    float _time = 0;
+
+    float cur_Scale = 1;
+    // A pinch is under way; a pan is, or the move button was pressed. No stroke begins meanwhile.
+    bool IsScale = false;
+    bool IsMove = false;
+    std::int64_t _movePressFrame = -1;
+};
+
+}  // namespace tallygrid

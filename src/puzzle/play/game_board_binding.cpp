@@ -1,0 +1,54 @@
+#include "engine/graphics/particle_system.h"
+#include "engine/templates/binder.h"
+#include "puzzle/play/game_board.h"
+#include "puzzle/play/step_button.h"
+
+namespace tallygrid {
+
+void GameBoard::Bind(Binder& bind) {
+    BindFields(bind);
+    BindHandlers(bind);
+}
+
+void GameBoard::BindFields(Binder& bind) {
+    bind.Value("BoardPrefabs", BoardPrefabs);
+    bind.Field("BG", _BG);
+    bind.Field("PlayArea", _Mask);
+    bind.Field("FinishedPicture", _ori_Img);
+    bind.Field("Firework", firework_effs);
+    bind.Field("TopButtons", topButtonGroup);
+    bind.Field("BottomButtons", bottomButtonGroup);
+    bind.Field("BtnBack", btn_Back);
+    bind.Field("BtnUndo", btn_Pre);
+    bind.Field("BtnRedo", btn_Next);
+    bind.Field("BtnClean", btn_Clean);
+    bind.Field("ToggleXO", _Toggle_XO);
+    bind.Field("ToggleTip", _Toggle_Tip);
+    bind.Field("TipText", TipText);
+    bind.Field("TipGrayObjects", TipGrayObjects);
+    bind.Value("color_ButtonGray", color_ButtonGray);
+    bind.Field("CleanConfirmDialog", _CleanConfirmDialog);
+    bind.Field("GroupWithTip", _CleanConfirm_GroupWithTip);
+    bind.Field("GroupWithoutTip", _CleanConfirm_GroupWithoutTip);
+    bind.Field("ToggleZoom", _Toggle_HistoryScale);
+    bind.Field("BtnMove", _Button_Move);
+    bind.Field("ToggleHideRows", _Toggle_HideRowLimit);
+    bind.Field("ToggleHideCols", _Toggle_HideColLimit);
+}
+
+void GameBoard::BindHandlers(Binder& bind) {
+    bind.Handler("OnBackBtnClick", &GameBoard::OnBackBtnClick);
+    bind.Handler("OnPreButtonClick", &GameBoard::OnPreButtonClick);
+    bind.Handler("OnNextButtonClick", &GameBoard::OnNextButtonClick);
+    bind.Handler("OnTipToggleClick", &GameBoard::OnTipToggleClick);
+    bind.Handler("OnCleanButtonClick", &GameBoard::OnCleanButtonClick);
+    bind.Handler("OnBtn_CleanConfirm_OKClick", &GameBoard::OnBtn_CleanConfirm_OKClick);
+    bind.Handler("OnBtn_CleanConfirm_RetainTipClick", &GameBoard::OnBtn_CleanConfirm_RetainTipClick);
+    bind.Handler("OnBtn_CleanConfirm_CloseClick", &GameBoard::OnBtn_CleanConfirm_CloseClick);
+    bind.Handler("OnBtn_MovePress", &GameBoard::OnBtn_MovePress);
+    bind.Handler("OnHistoryScaleClick", &GameBoard::OnHistoryScaleClick);
+    bind.Handler("OnHideRowLimitClick", &GameBoard::OnHideRowLimitClick);
+    bind.Handler("OnHideColLimitClick", &GameBoard::OnHideColLimitClick);
+}
+
+}  // namespace tallygrid

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/progress/content_rows.h"
+#include "play/play_fixture.h"
+#include "puzzle/model/game_data.h"
+
+namespace tallygrid {
+
+// The whole game, for scenarios in which a level is played. Cells are {row, column}.
+class PuzzleFixture : public PlayFixture {
+protected:
+    // The first normal level of that side, the guided one aside.
+    static int LevelOfSide(int side);
+    // Starts the level free of charge, as if its tip had been used, over whatever is on display.
+    void OpenLevel(int id, LevelType type = LevelType::Normal);
+
+    // Of the open play screen. They throw when there is none.
+    static const GameData& Puzzle();
+    static Vec2 CenterOfCell(BLpoint cell);
+
+    void TapCell(BLpoint cell) { Game().Tap(CenterOfCell(cell)); }
+    // Presses, moves to `to` in a single step, and lifts.
+    void Stroke(BLpoint from, BLpoint to);
+    // Fills the picture's missing cells with strokes, which starts the win. The board must be in fill mode,
+    // uncovered and wholly in sight, without a wrong mark.
+    void SolveLevel();
+};
+
+}  // namespace tallygrid
