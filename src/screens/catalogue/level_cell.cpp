@@ -29,6 +29,10 @@ void LevelCell::InitContent(int puzzleID, LevelInfo& info, LevelPage& puzzleCell
     UpdateCell();
 }
 
+void LevelCell::TestDC(SceneObject& content) {
+    if (imgSuccess->Pixels().Parent() != &content) imgSuccess->Pixels().SetParentInPlace(&content);
+}
+
 void LevelCell::UpdateCell() {
     const bool isUnlock = IsUnlock();
     const bool isAtRest = isUnlock && !_info->isResolving;
@@ -37,6 +41,7 @@ void LevelCell::UpdateCell() {
     imgStar->Object().SetActive(isAtRest && !_info->isCompleted);
     imgPause->Object().SetActive(isUnlock && _info->isResolving);
     imgSuccess->Object().SetActive(isAtRest && _info->isCompleted);
+    imgSuccess->Pixels().SetActive(imgSuccess->Object().IsActiveSelf());
 }
 
 void LevelCell::Bind(Binder& bind) {

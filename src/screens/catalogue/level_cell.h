@@ -12,6 +12,8 @@ namespace tallygrid {
 class LevelCell : public LevelTile {
 public:
     void InitContent(int puzzleID, LevelInfo& info, LevelPage& puzzleCell);
+    // Moves the picture out of the tile to the others in `content`, so that they are drawn in one batch.
+    void TestDC(SceneObject& content);
 
     void UpdateCell() override;
     void PlaySplash() override { whiteSplash->SetActive(true); }

@@ -13,6 +13,7 @@ namespace tallygrid {
 class LevelPicture : public Component {
 public:
     void Show(const LevelData& level);
+    SceneObject& Pixels() const { return _pixels->Object(); }
 
     void Bind(Binder& bind) override;
 

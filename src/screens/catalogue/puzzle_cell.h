@@ -18,6 +18,9 @@ private:
     void SelectRandomLevel();
 
     Ref<Text> TxtTitle;
+    // The pictures of the long lines of tiles, and of the short ones.
+    Ref<SceneObject> dcContent1;
+    Ref<SceneObject> dcContent2;
     const PuzzleData* _data = nullptr;
 };
 
