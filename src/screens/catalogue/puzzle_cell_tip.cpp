@@ -4,6 +4,7 @@
 #include "client/core/client.h"
 #include "framework/localization/localized_util.h"
 #include "game/progress/game_module.h"
+#include "puzzle/play/game_board.h"
 #include "screens/home/main_board.h"
 #include "screens/widgets/common_tip.h"
 
@@ -53,7 +54,8 @@ void PuzzleCellTip::StartGame(Payment payment) {
     if (!game.CurrentLevelData) return;
 
     const Ref<MainBoard> home = MainBoard::Ins();
-    if (home) home->IsShowHintialog(payment == Payment::Stamina);
+    const bool isOffering = home && home->IsShowHintialog(payment == Payment::Stamina);
+    if (!isOffering) GameBoard::Show(payment == Payment::Coins);
     // A level that is continued keeps the starter crosses as they were when it began.
     if (payment == Payment::None && level.isHintOpen != game.IsHintX) {
         CommonTip::Show(LocalizedUtil::T(level.isHintOpen ? "Tips_Hint_Close" : "Tips_Hint_Open"));
