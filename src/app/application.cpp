@@ -4,6 +4,7 @@
 #include "app/modules.h"
 #include "app/screen_links.h"
 #include "client/core/client.h"
+#include "client/core/utility.h"
 #include "client/startup/mod_menu.h"
 #include "console/client_gui.h"
 #include "engine/engine.h"
@@ -56,6 +57,8 @@ Application::Application(const LaunchOptions& options)
 Application::~Application() {
     engine::Quit();
     HostApplication::Set(nullptr);
+    // The banner has gone with the host.
+    Utility::isBannerShow = false;
 }
 
 }  // namespace tallygrid

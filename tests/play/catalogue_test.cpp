@@ -16,14 +16,16 @@ constexpr double SlideSeconds = 0.6;
 class Catalogue : public PuzzleFixture {
 protected:
     static GameModule& Progress() { return *Client::Ins->Game; }
-    static BagItemInfo& Item(ItemType type) { return *Client::Ins->Bag->AcquireItemInfo(type); }
+    static BagItemInfo& Coins() { return *Client::Ins->Bag->AcquireItemInfo(ItemType::Gold); }
 
     // With the levels 1 to `count` won, and the puzzles unlocked that follow from that.
     void LaunchWithWins(int count) {
         JObject levels;
         JObject puzzles;
-        for (int id = 1; id <= count; ++id) levels.Set(id, JObject{{"isCompleted", true}, {"isRewarded", true}});
-        for (int id = 1; id <= count / GameModule::MaxLevelNum + 1; ++id) puzzles.Set(id, JObject{{"IsUnlock", true}});
+        for (int id = 1; id <= count; ++id)
+            levels.Set(id, JObject{{"isCompleted", true}, {"isRewarded", true}});
+        for (int id = 1; id <= count / GameModule::MaxLevelNum + 1; ++id)
+            puzzles.Set(id, JObject{{"IsUnlock", true}});
         // Offline, so that no season is announced.
         Options.IsOffline = true;
         LaunchAtHome({{"ModGame", JObject{{"LevelInfo", levels}, {"PuzzleInfo", puzzles}}}});
@@ -56,7 +58,8 @@ protected:
 TEST_F(Catalogue, ProposesALevelUntilThePlayerClosesTheTip) {
     LaunchAtHome();
     EXPECT_TRUE(IsShown("Tile52/whiteSplash"));
-    EXPECT_EQ(TextOf("TxtLevelInfo"), "Grid: 5x5\nDifficulty: Beginner\nReward: ?\nCost: 1 diamond\nPieces: 1");
+    EXPECT_EQ(TextOf("TxtLevelInfo"),
+              "Grid: 5x5\nDifficulty: Beginner\nReward: ?\nCost: 1 diamond\nPieces: 1");
 
     Tap("BtnCloseTip");
     GameModule::EventOnRefreshSelectLevel.Trigger();
@@ -83,9 +86,10 @@ TEST_F(Catalogue, TheTipKeepsClearOfItsTileAndWithinThePage) {
 TEST_F(Catalogue, ANewLevelCostsStaminaOnceAndIsThenContinuedForFree) {
     LaunchAtHome();
     const int cost = Progress().GetLevelData(GuidedLevel)->Consume;
-    Item(ItemType::Diamond).SetAmount(cost, false);
+    PlayerModule& player = *Client::Ins->Player;
+    player.ChangeStamina(cost - player.GetStamina());
     PlayAndLeave();
-    EXPECT_EQ(Client::Ins->Player->GetStamina(), 0);
+    EXPECT_EQ(player.GetStamina(), 0);
     EXPECT_TRUE(IsShown("Tile52/imgPause"));
     EXPECT_EQ(TextOf("CellTip/BtnPlay"), "Continue");
 
@@ -103,7 +107,7 @@ TEST_F(Catalogue, ANewLevelCostsStaminaOnceAndIsThenContinuedForFree) {
 
 TEST_F(Catalogue, AReplayCostsAHundredCoins) {
     LaunchWithWins(2);
-    Item(ItemType::Gold).SetAmount(199, false);
+    Coins().SetAmount(199, false);
     Pick(1);
     EXPECT_TRUE(IsShown("Tile1/imgSuccess"));
     EXPECT_THAT(TextOf("TxtLevelInfo"), HasSubstr("Reward: 1 diamond\nCost: 100 coins\nPieces: 0"));
@@ -113,7 +117,7 @@ TEST_F(Catalogue, AReplayCostsAHundredCoins) {
 
     Pick(2);
     ExpectOffer("UI_GAME_TIP_GOLD_NOTENUOUGH");
-    EXPECT_EQ(Item(ItemType::Gold).Amount, 99);
+    EXPECT_EQ(Coins().Amount, 99);
 }
 
 TEST_F(Catalogue, WheelDragAndButtonsReachTheOtherPuzzles) {
@@ -141,9 +145,9 @@ TEST_F(Catalogue, WheelDragAndButtonsReachTheOtherPuzzles) {
 
 TEST_F(Catalogue, SurvivesASelectionOfALaterPuzzleAndAWinAfterItsTipHasClosed) {
     LaunchAtHome();
-    PlayAndLeave();
+    LevelOpener& tip = Game().Find("CellTip").Object->Require<LevelOpener>();
     Tap("BtnCloseTip");
-    Progress().CurrentCellTip->OnGameWin();
+    tip.OnGameWin();
 
     Progress().CurrentSelectLevelIndex = GameModule::MaxLevelNum + 1;
     GameModule::EventOnRefreshSelectLevel.Trigger();
@@ -156,7 +160,8 @@ TEST_F(Catalogue, ReportsTheStartOfAHolidayPuzzleWhileNoneOfItsLevelsIsUnderWay)
         Pick(tile);
         Game().TakeHostCalls();
         PlayAndLeave();
-        const bool isReported = Game().TakeHostCalls().ToString().find("Level_Halloween_Start") != std::string::npos;
+        const bool isReported =
+            Game().TakeHostCalls().ToString().find("Level_Halloween_Start") != std::string::npos;
         EXPECT_EQ(isReported, tile == 1);
     }
 }

@@ -76,7 +76,8 @@ TEST_F(Home, TabsBringTheirPagesAndClearTheirRedPoints) {
 TEST_F(Home, ASwipeTurnsThePageWhenItIsFarOrFast) {
     LaunchAtHome();
     std::vector<int> pages;
-    EventManager::MainBoardPageChange.Register(this, [&](const Args& args) { pages.push_back(args.Get<int>(0)); });
+    EventManager::MainBoardPageChange.Register(this,
+                                               [&](const Args& args) { pages.push_back(args.Get<int>(0)); });
     int scrolls = 0;
     Count(GameModule::EventOnRefreshAdventureActScroll, scrolls);
 
@@ -117,7 +118,9 @@ TEST_F(Home, ARequestedPageIsEnteredOnceEvenWhenItsTabWasSwipedAway) {
 TEST_F(Home, TheTaskRedPointCountsTheRewardsThatThePlayerCanTake) {
     LaunchAtHome();
     TaskModule& tasks = *Client::Ins->Task;
-    const auto points = [&] { return IsShown("TabTasks/Icon/RedPoint") ? TextOf("TabTasks/Icon/RedPoint") : ""; };
+    const auto points = [&] {
+        return IsShown("TabTasks/Icon/RedPoint") ? TextOf("TabTasks/Icon/RedPoint") : "";
+    };
     TaskModule::EventOnAnyPayment.Trigger();
     EXPECT_EQ(points(), "");
     for (int win = 0; win < tasks[1]->Goal(); ++win) TaskModule::EventOnCompletePuzzle.Trigger();

@@ -1,23 +1,30 @@
 #include "screens/catalogue/level_picture.h"
 
 #include <array>
+#include <map>
 
 #include "engine/templates/binder.h"
 
 namespace tallygrid {
 namespace {
 
-// The subject may reach into a corner, but the ground is paler than any of it.
+// The commonest colour along the picture's edge, which the subject reaches only here and there.
 Color GroundOf(const Sprite& picture) {
     const Region region = picture.RegionFor(picture.Size());
     const glm::ivec2 first(region.Texels.Min);
     const glm::ivec2 last = glm::ivec2(region.Texels.Max) - 1;
     const Bitmap& sheet = region.Source->Picture();
-    const std::array corners{sheet.At(first.x, first.y), sheet.At(last.x, first.y), sheet.At(first.x, last.y),
-                             sheet.At(last.x, last.y)};
-    const Pixel palest =
-        std::ranges::max(corners, {}, [](Pixel pixel) { return pixel.R + pixel.G + pixel.B; });
-    return Color::FromBytes(palest.R, palest.G, palest.B);
+    std::map<std::array<int, 3>, int> counts;
+    for (int i = 0; i <= last.x - first.x; ++i) {
+        for (const Pixel pixel : {sheet.At(first.x + i, first.y), sheet.At(first.x + i, last.y),
+                                  sheet.At(first.x, first.y + i), sheet.At(last.x, first.y + i)}) {
+            ++counts[{pixel.R, pixel.G, pixel.B}];
+        }
+    }
+    const auto commonest =
+        std::ranges::max_element(counts, {}, [](const auto& entry) { return entry.second; });
+    const auto [red, green, blue] = commonest->first;
+    return Color::FromBytes(red, green, blue);
 }
 
 }  // namespace
