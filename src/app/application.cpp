@@ -6,7 +6,6 @@
 #include "client/core/client.h"
 #include "client/core/utility.h"
 #include "client/startup/mod_menu.h"
-#include "console/client_gui.h"
 #include "engine/engine.h"
 #include "engine/platform/files.h"
 #include "engine/scene/scene.h"
@@ -28,11 +27,6 @@ void SetUpDevice(const LaunchOptions& options) {
     }
 }
 
-// A restart takes the console away with everything else.
-void AddConsoleIfMissing(const std::string& /*scene*/) {
-    if (!ClientGUI::Ins) ModMenu::GetTemplate("Console")->Instantiate();
-}
-
 }  // namespace
 
 Application::Application(const LaunchOptions& options)
@@ -45,7 +39,7 @@ Application::Application(const LaunchOptions& options)
 
     // From here on a downloaded file overrides an asset.
     ResManager::Ins();
-    if (options.HasConsole) scene::Loaded().Connect(this, AddConsoleIfMissing);
+    if (options.HasConsole) ModMenu::GetTemplate("Console")->Instantiate();
     scene::Load("Menu");
     engine::RunFrame(0);
     if (!ModMenu::Ins()) {

@@ -12,6 +12,8 @@ namespace tallygrid {
 namespace {
 
 bool HasPathEnd(const SceneObject& object, std::string_view pathEnd) {
+    // The name of a console control is a path itself.
+    if (object.Name().ends_with("/" + std::string(pathEnd))) return true;
     if (!pathEnd.ends_with(object.Name())) return false;
     pathEnd.remove_suffix(object.Name().size());
     if (pathEnd.empty()) return true;

@@ -52,6 +52,10 @@ bool WasGrabbed(const Rect& window) {
            strip.Contains(ToVec2(ImGui::GetMousePos()));
 }
 
+Vec2 FramedSize(const std::string& text) {
+    return ToVec2(ImGui::CalcTextSize(text.c_str())) + 2.f * ToVec2(ImGui::GetStyle().FramePadding);
+}
+
 Rect Moved(const Rect& rect, Vec2 offset) {
     return {rect.Min + offset, rect.Max + offset};
 }
@@ -141,7 +145,7 @@ void Label(const std::string& text, float width) {
 void Readout(const std::string& text, float width) {
     BeginControl(text);
     std::string shown = text;
-    ImGui::SetNextItemWidth(width);
+    ImGui::SetNextItemWidth(std::max(width, FramedSize(text).x));
     ImGui::BeginDisabled();
     ImGui::InputText("##Readout", shown.data(), shown.size() + 1, ImGuiInputTextFlags_ReadOnly);
     ImGui::EndDisabled();
@@ -151,8 +155,7 @@ void Readout(const std::string& text, float width) {
 bool Button(const std::string& label, Vec2 size) {
     BeginControl(label);
     const float width = size.x > 0 ? size.x : ImGui::GetContentRegionAvail().x;
-    const float labelHeight = ImGui::CalcTextSize(label.c_str()).y + 2 * ImGui::GetStyle().FramePadding.y;
-    const bool wasPressed = ImGui::Button(label.c_str(), {width, std::max(size.y, labelHeight)});
+    const bool wasPressed = ImGui::Button(label.c_str(), {width, std::max(size.y, FramedSize(label).y)});
     EndControl(label);
     return wasPressed;
 }

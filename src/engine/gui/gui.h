@@ -40,7 +40,7 @@ void ScrollView(const std::string& name, Vec2 size, const Contents& contents);
 
 void Label(const std::string& text, float width = 0);
 
-// A text that looks like a field and cannot be changed.
+// A text that looks like a field and cannot be changed. It grows to fit.
 void Readout(const std::string& text, float width);
 
 // Without a width it takes what is left of the line.
