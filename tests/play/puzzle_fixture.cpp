@@ -35,6 +35,16 @@ Vec2 PuzzleFixture::CenterOfCell(BLpoint cell) {
     return screen::ToPixels(board->GetOneBlock(cell).Object().ScreenPosition());
 }
 
+std::vector<std::string> PuzzleFixture::Marks() {
+    std::vector<std::string> rows(Puzzle().Size());
+    for (const BLpoint cell : Puzzle().Answer().Cells()) {
+        const SceneObject& shown = GameBoard::Ins()->Board()->GetOneBlock(cell).Object();
+        const char other = shown.Find("X")->IsActiveSelf() ? 'x' : '.';
+        rows[cell.x] += shown.Find("Black")->IsActiveSelf() ? '#' : other;
+    }
+    return rows;
+}
+
 void PuzzleFixture::Stroke(BLpoint from, BLpoint to) {
     Game().Down(0, CenterOfCell(from));
     Game().Move(0, CenterOfCell(to));

@@ -17,6 +17,8 @@ protected:
     // Of the open play screen. They throw when there is none.
     static const GameData& Puzzle();
     static Vec2 CenterOfCell(BLpoint cell);
+    // The marks on display, row by row: '#' filled, 'x' crossed, '.' empty.
+    static std::vector<std::string> Marks();
 
     void TapCell(BLpoint cell) { Game().Tap(CenterOfCell(cell)); }
     // Presses, moves to `to` in a single step, and lifts.
