@@ -11,6 +11,10 @@
 #include "puzzle/board/x_effect.h"
 #include "puzzle/play/game_board.h"
 #include "puzzle/play/step_button.h"
+#include "puzzle/tutorial/block_guide.h"
+#include "puzzle/tutorial/game_guide_board.h"
+#include "puzzle/tutorial/hint_dialog.h"
+#include "puzzle/tutorial/tip_guide_board.h"
 #include "screens/audio/audio_manager.h"
 #include "screens/audio/auto_audio_btn.h"
 #include "screens/audio/play_sfx_on_enable.h"
@@ -40,6 +44,9 @@
 #include "screens/widgets/dialog.h"
 #include "screens/widgets/disable_all_child.h"
 #include "screens/widgets/double_click_button.h"
+#include "screens/widgets/guide_banner.h"
+#include "screens/widgets/guide_finger.h"
+#include "screens/widgets/guide_mask.h"
 #include "screens/widgets/labelled_lines.h"
 #include "screens/widgets/list_pager.h"
 #include "screens/widgets/main_bg_manager.h"
@@ -62,6 +69,9 @@ void AddWidgets(ComponentRegistry& registry) {
     registry.Add<CommonTip>("CommonTip");
     registry.Add<Dialog>("Dialog");
     registry.Add<DisableAllChild>("DisableAllChild");
+    registry.Add<GuideBanner>("GuideBanner");
+    registry.Add<GuideFinger>("GuideFinger");
+    registry.Add<GuideMask>("GuideMask");
     registry.Add<MainBGManager>("MainBGManager");
     registry.Add<MenuBackBtn>("MenuBackBtn");
     registry.Add<ModData>("ModData");
@@ -99,7 +109,12 @@ void AddPlay(ComponentRegistry& registry) {
     registry.Add<X_Effect>("X_Effect");
 }
 
-void AddResults(ComponentRegistry&) {}
+void AddResults(ComponentRegistry& registry) {
+    registry.Add<BlockGuide>("BlockGuide");
+    registry.Add<GameGuideBoard>("GameGuideBoard");
+    registry.Add<HintDialog>("HintDialog");
+    registry.Add<TipGuideBoard>("TipGuideBoard");
+}
 
 void AddHome(ComponentRegistry& registry) {
     registry.Add<FullScreen>("FullScreen");

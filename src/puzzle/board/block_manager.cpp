@@ -3,14 +3,9 @@
 #include <algorithm>
 
 #include "engine/templates/binder.h"
+#include "puzzle/board/clue_font.h"
 
 namespace tallygrid {
-namespace {
-
-// A digit or a blank is about half as wide as the font is high.
-constexpr float CharactersPerFontSize = 2;
-
-}  // namespace
 
 void BlockManager::Init_Line_Limits() {
     _RowLimit_Layout->Init(*BlockArea);
@@ -24,16 +19,9 @@ void BlockManager::SetLimitNum(const std::vector<std::string>& rowLimitStr,
     const Vec2 rowStrip = Strip(BoardLine::Row(0)).Object().Size();
     const float colTextHeight = Strip(BoardLine::Col(0)).Label().Object().Height();
 
-    float fontSize = rowStrip.y * textPercent;
-    for (const std::string& clues : rowLimitStr) {
-        fontSize = std::min(fontSize, CharactersPerFontSize * rowStrip.x / static_cast<float>(clues.size()));
-    }
-    for (const std::string& clues : colLimitStr) {
-        fontSize =
-            std::min(fontSize, colTextHeight / static_cast<float>(std::ranges::count(clues, '\n') + 1));
-    }
-    _RowLimit_Layout->SetClues(rowLimitStr, static_cast<int>(fontSize));
-    _ColLimit_Layout->SetClues(colLimitStr, static_cast<int>(fontSize));
+    const int fontSize = ClueFontSize(rowLimitStr, colLimitStr, rowStrip, colTextHeight, textPercent);
+    _RowLimit_Layout->SetClues(rowLimitStr, fontSize);
+    _ColLimit_Layout->SetClues(colLimitStr, fontSize);
 }
 
 void BlockManager::SetBlocks(const BoardSize& size) {

@@ -36,6 +36,7 @@ void GameBoard::Show(bool isReset) {
     std::vector<std::string> screens{"UI/GameBoard", "UI/TopPanel"};
     if (IsGuidedLevelDue()) {
         StatEvent::Level_Start_one.Trigger();
+        screens.emplace_back("UI/TipGuideBoard");
     }
     ModMenu::Ins()->Cover(screens, true);
 }

@@ -16,6 +16,7 @@ namespace tallygrid {
 class BlockManager;
 class ParticleSystem;
 class StepButton;
+class TipGuideBoard;
 struct Gesture;
 struct LevelData;
 
@@ -52,6 +53,11 @@ public:
     // The board offers these toggles while its strips would leave the visible area.
     void SetBtnHideRowActive(bool state) { _Toggle_HideRowLimit->Object().SetActive(state); }
     void SetBtnHideColActive(bool state) { _Toggle_HideColLimit->Object().SetActive(state); }
+
+    // These aim the hint tutorial: at the hint switch, or at a line and its clues.
+    void OnTipGuideBoardShow(TipGuideBoard& overlay);
+    void OnTipToggleGuide();
+    void OnLineTipGuide(BoardLine line);
 
     void Bind(Binder& bind) override;
     void OnUIShow(const Args& args) override;
@@ -164,6 +170,8 @@ private:
     LevelInfo* cur_levelInfo = nullptr;
     std::optional<GameData> cur_game;
     Ref<BlockManager> cur_blockManager;
+    // Only in the guided level.
+    Ref<TipGuideBoard> tipGuideBoard;
     // The step that is being recorded.
     GameOperate cur_Operate;
     // Tip mode: a tap on a clue strip buys a hint.

@@ -8,6 +8,7 @@
 #include "puzzle/board/block_manager.h"
 #include "puzzle/play/game_board.h"
 #include "puzzle/play/step_button.h"
+#include "puzzle/tutorial/tip_guide_board.h"
 #include "screens/audio/audio_manager.h"
 #include "screens/widgets/common_tip.h"
 
@@ -21,6 +22,7 @@ void GameBoard::OnTipToggleClick(bool isOn) {
     if (!IsInProgress()) return;
     FinishOneStep();
     SetBtnTipState(isOn);
+    if (tipGuideBoard) tipGuideBoard->OnChangeTipState(isOn);
 }
 
 void GameBoard::SetBtnTipState(bool state) {
@@ -38,6 +40,7 @@ void GameBoard::OnUseTip(const Args& args) {
     const BoardLine line{args.Get<bool>(0), args.Get<int>(1)};
     AudioManager::PlaySfx("Audio/Click_1");
     TaskModule::EventOnHintPuzzle.Trigger();
+    const bool isFree = tipGuideBoard && tipGuideBoard->OnUseTip(line.isRow);
 
     if (cur_game->UseTip(line)) return;
     if (cur_game->IsCorrect_OneLine(line)) {
@@ -45,7 +48,7 @@ void GameBoard::OnUseTip(const Args& args) {
         FinishOneStep();
         return;
     }
-    if (!PayForHint()) return;
+    if (!isFree && !PayForHint()) return;
 
     RevealLine(line);
     // Closed at once, so that no gesture can take back what was paid for.
