@@ -29,6 +29,7 @@
 #include "screens/fit/screen_fit.h"
 #include "screens/home/main_board.h"
 #include "screens/home/select_scroller_page.h"
+#include "screens/jigsaw/jigsaw_manager.h"
 #include "screens/settings/set_dialog.h"
 #include "screens/settings/setting_toggle.h"
 #include "screens/settings/sns_button.h"
@@ -143,7 +144,9 @@ void AddTasksAndSettings(ComponentRegistry& registry) {
     registry.Add<WeeklyTaskCell>("WeeklyTaskCell");
 }
 
-void AddJigsaw(ComponentRegistry&) {}
+void AddJigsaw(ComponentRegistry& registry) {
+    registry.Add<JigsawManager>("JigsawManager");
+}
 
 void AddShop(ComponentRegistry&) {}
 
