@@ -153,7 +153,7 @@ void Window::HandleTouch(const SDL_Event& event) {
     if (SDL_GetTouchDeviceType(touch.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
     auto slot = std::ranges::find(_touches, std::optional<std::int64_t>(touch.fingerId));
     if (event.type == SDL_FINGERDOWN) {
-        slot = std::ranges::find(_touches, std::optional<std::int64_t>());
+        slot = std::ranges::find_if(_touches, [](const auto& known) { return !known; });
         if (slot == _touches.end()) slot = _touches.emplace(slot);
         *slot = touch.fingerId;
     }
