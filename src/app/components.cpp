@@ -33,6 +33,17 @@
 #include "screens/settings/set_dialog.h"
 #include "screens/settings/setting_toggle.h"
 #include "screens/settings/sns_button.h"
+#include "screens/shop/free_rewards.h"
+#include "screens/shop/goods_list.h"
+#include "screens/shop/old_price.h"
+#include "screens/shop/pack_shelf.h"
+#include "screens/shop/shop_board.h"
+#include "screens/shop/shop_dialog.h"
+#include "screens/shop/shop_front.h"
+#include "screens/shop/shop_tips_dialog.h"
+#include "screens/shop/special_gift.h"
+#include "screens/shop/super_gift_dialog.h"
+#include "screens/shop/vip_dialog.h"
 #include "screens/tasks/daily_sign_dialog.h"
 #include "screens/tasks/sign_item.h"
 #include "screens/tasks/task_reward_box.h"
@@ -148,7 +159,19 @@ void AddJigsaw(ComponentRegistry& registry) {
     registry.Add<JigsawManager>("JigsawManager");
 }
 
-void AddShop(ComponentRegistry&) {}
+void AddShop(ComponentRegistry& registry) {
+    registry.Add<FreeRewards>("FreeRewards");
+    registry.Add<GoodsList>("GoodsList");
+    registry.Add<OldPrice>("OldPrice");
+    registry.Add<PackShelf>("PackShelf");
+    registry.Add<ShopBoard>("ShopBoard");
+    registry.Add<ShopDialog>("ShopDialog");
+    registry.Add<ShopFront>("ShopFront");
+    registry.Add<ShopTipsDialog>("ShopTipsDialog");
+    registry.Add<SpecialGift>("SpecialGift");
+    registry.Add<SuperGiftDialog>("SuperGiftDialog");
+    registry.Add<VipDialog>("VipDialog");
+}
 
 void AddActivityHub(ComponentRegistry&) {}
 

@@ -73,7 +73,7 @@ int IAPProduct::ShopIndex() const {
 int IAPProduct::AmountOf(ItemTypeIAP kind) const {
     int amount = 0;
     for (const GoodsEntry& entry : ReadGoods(Goods)) {
-        if (entry.Kind == kind) amount += entry.Amount;
+        if (entry.Kind == kind) amount = entry.Amount;
     }
     return amount;
 }

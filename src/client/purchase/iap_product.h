@@ -46,7 +46,7 @@ public:
     // The pay order's "ptype", and its "index" among the products of that type.
     ProductType ShopType() const;
     int ShopIndex() const;
-    // How much of one kind the goods hold.
+    // The amount in the last of its goods of that kind, or 0.
     int AmountOf(ItemTypeIAP kind) const;
 
     // Buys it once. With `isOnline` the goods of an online order come later, by themselves, and the callback
