@@ -198,6 +198,7 @@ TEST_F(Board, AHintNeedsAHundredCoins) {
     EXPECT_EQ(Coins().Amount, 99);
     EXPECT_THAT(Marks(), ElementsAre(".....", "#####", ".....", ".....", "....."));
     EXPECT_TRUE(IsTextShown("Not enough coins"));
+    EXPECT_TRUE(IsOpen("UI/ShopTipsDialog"));
 }
 
 TEST_F(Board, ACleanKeepsOrDropsTheHintsAndCanBeUndone) {
@@ -260,6 +261,22 @@ TEST_F(Board, ALevelThatWasLeftResumesWithoutItsHistory) {
     OpenLevel(Heart);
     EXPECT_EQ(Marks(), left);
     EXPECT_TRUE(IsHinted("Row0") && IsGrey("Row1") && IsShown("BtnUndo/Cannot") && IsShown("BtnClean/Can"));
+}
+
+TEST_F(Board, LeavingOffersTheSuperGiftAfterThreeWins) {
+    OpenHeart();
+    Client::Ins->Game->LevelPassTimes = 3;
+    Tap("BtnBack");
+
+    EXPECT_TRUE(IsOpen("UI/MainBoard") && IsOpen("UI/SuperGiftDialog"));
+}
+
+TEST_F(Board, OnlyANormalLevelIsTheGuidedOne) {
+    LaunchAtHome(JObject{{"ModGame", JObject{{"GuideState", 1}}}});
+    OpenLevel(Heart, LevelType::Challenge);
+
+    EXPECT_THAT(Screens(), ElementsAre("UI/GameBoard", "UI/TopPanel"));
+    EXPECT_GT(Puzzle().Size(), 0);
 }
 
 TEST_F(Board, StarterCrossesAppearOnAStartedLevelOnceTheyAreSwitchedOn) {

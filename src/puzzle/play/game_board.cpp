@@ -2,7 +2,6 @@
 
 #include "client/analytics/stat_event.h"
 #include "client/core/client.h"
-#include "client/core/client_config.h"
 #include "client/core/utility.h"
 #include "client/startup/mod_menu.h"
 #include "engine/input/input.h"
@@ -12,10 +11,10 @@
 #include "engine/templates/template.h"
 #include "framework/resources/atlas.h"
 #include "framework/resources/u_resources.h"
-#include "game/player/player_module.h"
 #include "game/progress/game_module.h"
 #include "puzzle/board/block_manager.h"
 #include "screens/home/home_flags.h"
+#include "screens/shop/super_gift_dialog.h"
 #include "screens/tasks/daily_sign_dialog.h"
 
 namespace tallygrid {
@@ -188,6 +187,7 @@ void GameBoard::OnBackBtnClick() {
 
     HomeFlags::ReturnHome();
     DailySignDialog::ShowOrCheckSeason();
+    SuperGiftDialog::OfferIfDue();
 }
 
 }  // namespace tallygrid

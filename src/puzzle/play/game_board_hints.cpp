@@ -1,7 +1,5 @@
 #include "client/analytics/stat_event.h"
 #include "client/core/client.h"
-#include "framework/localization/l_string.h"
-#include "framework/localization/localized_util.h"
 #include "game/items/bag_module.h"
 #include "game/progress/game_module.h"
 #include "game/tasks/task_module.h"
@@ -10,7 +8,7 @@
 #include "puzzle/play/step_button.h"
 #include "puzzle/tutorial/tip_guide_board.h"
 #include "screens/audio/audio_manager.h"
-#include "screens/widgets/common_tip.h"
+#include "screens/shop/shop_tips_dialog.h"
 
 namespace tallygrid {
 
@@ -59,7 +57,7 @@ void GameBoard::OnUseTip(const Args& args) {
 
 bool GameBoard::PayForHint() {
     if (Client::Ins->Bag->AcquireItemInfo(ItemType::Gold)->ChangeAmount(-HintPrice, false)) return true;
-    CommonTip::Show(LocalizedUtil::T(LString::UI_GAME_TIP_GOLD_NOTENUOUGH));
+    ShopTipsDialog::TellShortage(true);
     return false;
 }
 
