@@ -1,5 +1,14 @@
 #include "app/components.h"
 
+#include "activities/adventure/map/activity_adventure_cell.h"
+#include "activities/adventure/map/activity_adventure_starts_dialog.h"
+#include "activities/adventure/map/adventure_cell_tip.h"
+#include "activities/adventure/map/adventure_key_guide_dialog.h"
+#include "activities/adventure/map/adventure_level_cell.h"
+#include "activities/adventure/map/adventure_lines.h"
+#include "activities/adventure/map/adventure_start_game_guide_board.h"
+#include "activities/adventure/map/chest_guide.h"
+#include "activities/hub/activity_board.h"
 #include "client/client_components.h"
 #include "console/console_components.h"
 #include "engine/graphics/image.h"
@@ -173,9 +182,21 @@ void AddShop(ComponentRegistry& registry) {
     registry.Add<VipDialog>("VipDialog");
 }
 
-void AddActivityHub(ComponentRegistry&) {}
+void AddActivityHub(ComponentRegistry& registry) {
+    registry.Add<ActivityBoard>("ActivityBoard");
+    registry.Add<PagedSection>("PagedSection");
+}
 
-void AddAdventureMap(ComponentRegistry&) {}
+void AddAdventureMap(ComponentRegistry& registry) {
+    registry.Add<ActivityAdventureCell>("ActivityAdventureCell");
+    registry.Add<ActivityAdventureStartsDialog>("ActivityAdventureStartsDialog");
+    registry.Add<AdventureCellTip>("AdventureCellTip");
+    registry.Add<AdventureKeyGuideDialog>("AdventureKeyGuideDialog");
+    registry.Add<AdventureLevelCell>("AdventureLevelCell");
+    registry.Add<AdventureLines>("AdventureLines");
+    registry.Add<AdventureStartGameGuideBoard>("AdventureStartGameGuideBoard");
+    registry.Add<ChestGuide>("ChestGuide");
+}
 
 void AddChests(ComponentRegistry&) {}
 

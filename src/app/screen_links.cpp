@@ -1,5 +1,6 @@
 #include "app/screen_links.h"
 
+#include "activities/adventure/map/activity_adventure_starts_dialog.h"
 #include "client/core/client_screens.h"
 #include "game/game_screens.h"
 #include "screens/currency/top_panel.h"
@@ -22,6 +23,7 @@ public:
 
 class ScreensForGame : public GameScreens {
 public:
+    void ShowSeasonStartNotice() override { ActivityAdventureStartsDialog::Show(); }
     bool IsHomeShowing() const override { return MainBoard::Ins() && MainBoard::Ins()->Object().IsActive(); }
     void ReturnHome() override { MainBoard::ReturnHome(); }
     void FlyTaskReward(ItemType type, int amount) override { TopPanel::FlyReward(type, amount); }

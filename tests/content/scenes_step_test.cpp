@@ -69,7 +69,7 @@ TEST(ScenesStep, FiguresAreScaledCentredMirroredAndCutAtTheEdge) {
 
 TEST(ScenesStep, PointsAtEachMistake) {
     const std::pair<const char*, const char*> cases[] = {
-        {"poster 1", "test.txt:1: expected \"jigsaw\" or \"activity\""},
+        {"poster 1", "test.txt:1: expected \"jigsaw\", \"activity\" or \"map\""},
         {"activity 1\nkite 40 1,1", "test.txt:2: "},
         {"activity 1\nU+10FFF0 40 1,1", "test.txt:2: the emoji font has no glyph"},
         {"activity 1\nflag 40 1", "test.txt:2: \"1\" is not a centre"},

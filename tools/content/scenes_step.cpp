@@ -16,14 +16,15 @@ namespace fs = std::filesystem;
 void BuildScene(const std::vector<SourceLine>& lines, const fs::path& assets) {
     const SourceLine& heading = lines.front();
     const std::vector<std::string> words = heading.Words();
-    if (words.size() != 2 || (words[0] != "jigsaw" && words[0] != "activity")) {
-        throw ContentError(heading.At, "expected \"jigsaw\" or \"activity\" and an ID");
+    if (words.size() != 2 || (words[0] != "jigsaw" && words[0] != "activity" && words[0] != "map")) {
+        throw ContentError(heading.At, "expected \"jigsaw\", \"activity\" or \"map\" and an ID");
     }
     const int id = ParseInt(words[1], heading.At);
     const Bitmap scene =
         PaintScene(fs::path(heading.At.File).replace_extension(".svg"), std::span(lines).subspan(1));
-    if (words[0] == "activity") {
-        WriteFile(assets / fmt::format("ActivityPicture/Picture{}.png", id), scene.EncodePng());
+    if (words[0] != "jigsaw") {
+        const char* stem = words[0] == "map" ? "AdventureMaps/Map" : "ActivityPicture/Picture";
+        WriteFile(assets / fmt::format("{}{}.png", stem, id), scene.EncodePng());
         return;
     }
     WriteFile(assets / fmt::format("JigsawBackGround/TxtJigsawBackGround{}.png", id), scene.EncodePng());

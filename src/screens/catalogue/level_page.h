@@ -21,12 +21,12 @@ protected:
     // Unless the player has closed the tip: a page that `isInPlay` (unlocked, and with levels left) opens the
     // tip of the selected level, or selects `suggest()` when there is none or it is won. Any other closes it.
     void ProposeLevel(bool isInPlay, LevelType type, const std::function<int()>& suggest);
+    void ShowTip(LevelTile& tile);
 
     Ref<SceneObject> LevelListObj;
     Ref<LevelTip> CellTip;
 
 private:
-    void ShowTip(LevelTile& tile);
     Vec2 TipPositionOf(const LevelTile& tile) const;
 
     Ref<SceneObject> CenterCell;

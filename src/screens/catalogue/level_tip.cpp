@@ -7,6 +7,7 @@
 #include "framework/localization/localized_util.h"
 #include "game/items/bag_module.h"
 #include "game/player/player_module.h"
+#include "game/progress/game_module.h"
 #include "screens/widgets/common_tip.h"
 
 namespace tallygrid {
@@ -93,6 +94,13 @@ std::string LevelTip::GridLine() const {
     return fmt::format("{0}{1}x{1}", LocalizedUtil::T("UI_PUZZLECELLTIP_GRID"), Level().Data->Size);
 }
 
+std::string LevelTip::DifficultyLine() const {
+    const int difficulty = Level().Data->Difficulty;
+    const int known = GameModule::DifficultyColor.contains(difficulty) ? difficulty : 1;
+    return LocalizedUtil::T("UI_PUZZLECELLTIP_DIFFICULTY") +
+           LocalizedUtil::T("UI_PUZZLECELLTIP_DIFFICULTY_" + std::to_string(known));
+}
+
 std::string LevelTip::RewardLine() const {
     return LocalizedUtil::T("UI_PUZZLECELLTIP_REWARD") +
            (Level().isCompleted ? Diamonds(ReplayRewardDiamonds) : "?");
@@ -104,7 +112,7 @@ std::string LevelTip::ConsumeLine() const {
 
 void LevelTip::OnConfirmClick() {
     const LevelInfo& level = Level();
-    if (level.isResolving) {
+    if (level.isResolving || IsFree()) {
         StartGame(Payment::None);
     } else if (level.isCompleted) {
         if (TakeCoins(ReplayCoins)) StartGame(Payment::Coins);

@@ -39,12 +39,15 @@ protected:
     // How a start was paid for.
     enum class Payment { None, Coins, Stamina };
 
+    // Whether every start is without charge.
+    virtual bool IsFree() const { return false; }
     virtual std::vector<std::string> InfoLines() const = 0;
     virtual void StartGame(Payment payment) = 0;
 
     // These are for the level on display.
     LevelInfo& Level() const { return _curSelectCell->Info(); }
     std::string GridLine() const;
+    std::string DifficultyLine() const;
     std::string RewardLine() const;
     std::string ConsumeLine() const;
 

@@ -14,11 +14,6 @@ namespace {
 constexpr int HalloweenPuzzle = 5;
 constexpr int ChristmasPuzzle = 6;
 
-std::string DifficultyName(int difficulty) {
-    const int known = GameModule::DifficultyColor.contains(difficulty) ? difficulty : 1;
-    return LocalizedUtil::T("UI_PUZZLECELLTIP_DIFFICULTY_" + std::to_string(known));
-}
-
 void ReportHolidayStart(GameModule& game, const LevelInfo& level) {
     const int puzzle = level.PuzzleIndex;
     if (puzzle != HalloweenPuzzle && puzzle != ChristmasPuzzle) return;
@@ -38,7 +33,7 @@ std::vector<std::string> PuzzleCellTip::InfoLines() const {
     const LevelData& data = *Level().Data;
     return {
         GridLine(),
-        LocalizedUtil::T("UI_PUZZLECELLTIP_DIFFICULTY") + DifficultyName(data.Difficulty),
+        DifficultyLine(),
         RewardLine(),
         ConsumeLine(),
         LocalizedUtil::T("UI_PUZZLECELLTIP_PIECE") + std::to_string(Level().isCompleted ? 0 : data.Piece),

@@ -1,5 +1,8 @@
+#include "activities/adventure/map/adventure_key_guide_dialog.h"
 #include "client/core/client.h"
 #include "engine/platform/log.h"
+#include "game/items/bag_module.h"
+#include "game/progress/game_module.h"
 #include "screens/home/main_board.h"
 
 namespace tallygrid {
@@ -14,6 +17,15 @@ void MainBoard::AdventureSettleAccounts() {
 
 void MainBoard::AdventureCheckKeyGuide() {
     log::Info("钥匙引导检测");
+    constexpr float LongWaitSeconds = 1800;
+    const GameModule& game = *Client::Ins->Game;
+    if (game.CurrentMenuType != MenuType::Activity) return;
+    if (Client::Ins->Bag->AcquireItemInfo(ItemType::Key_AdventureBox)->Amount == 0) return;
+    for (int index = 0; index < std::ssize(game.AdventureBoxList); ++index) {
+        if (game.AdventureBoxList[index].GetLeftTime(game.NetworkCurrentTime) > LongWaitSeconds) {
+            return AdventureKeyGuideDialog::Show(index);
+        }
+    }
 }
 
 }  // namespace tallygrid

@@ -1,0 +1,66 @@
+#include "activities/adventure/map/adventure_start_game_guide_board.h"
+
+#include "activities/adventure/map/chest_guide.h"
+#include "activities/hub/activity_board.h"
+#include "client/core/client.h"
+#include "client/startup/mod_menu.h"
+#include "engine/templates/binder.h"
+#include "framework/localization/localized_util.h"
+#include "game/player/player_module.h"
+#include "screens/widgets/dialog.h"
+
+namespace tallygrid {
+namespace {
+
+enum Step { NoStep, OpenReadyChest, HurryChest, UnlockVipSlot };
+
+constexpr int FirstSlot = 0;
+constexpr int VipSlot = 2;
+constexpr Vec2 FingerShift{0, -60};
+
+Step DueStep() {
+    const GameModule& game = *Client::Ins->Game;
+    if (game.HasAdventureBoxPlace()) return NoStep;
+    const auto isDone = [&](Step step) {
+        return std::ranges::count(game.AdventureStartsGuideProgress, step) > 0;
+    };
+
+    const bool hasOpenedChest = std::ranges::count(game.AdventureBoxList, 0.f, &AdventureBox::OpenTime) > 0;
+    if (hasOpenedChest && !isDone(OpenReadyChest)) return OpenReadyChest;
+    const Step step = Client::Ins->Player->IsVip && !game.IsVipGirdUnlock ? UnlockVipSlot : HurryChest;
+    return isDone(step) ? NoStep : step;
+}
+
+}  // namespace
+
+bool AdventureStartGameGuideBoard::IsDue() {
+    return DueStep() != NoStep;
+}
+
+void AdventureStartGameGuideBoard::show(ActivityBoard& board) {
+    if (IsDue()) ModMenu::Ins()->Overlay({"UI/AdventureStartGameGuideBoard"}, {Ref<ActivityBoard>(board)});
+}
+
+void AdventureStartGameGuideBoard::Bind(Binder& bind) {
+    bind.Field("GuideText", text_GuideTop);
+}
+
+void AdventureStartGameGuideBoard::OnUIShow(const Args& args) {
+    guideProgress = DueStep();
+    text_GuideTop->SetText(
+        LocalizedUtil::T("AdventureStartGameGuideBoard_TopGuide_TextBackground_TextIntroduction_" +
+                         std::to_string(guideProgress)));
+    SceneObject& slot =
+        args.Get<Ref<ActivityBoard>>(0)->ChestSlot(guideProgress == UnlockVipSlot ? VipSlot : FirstSlot);
+    Object().Require<ChestGuide>().PointAt(slot, slot, FingerShift);
+    GameModule::EventOnCompleteAdventureStartGameGuide.Register(
+        this, &AdventureStartGameGuideBoard::OnCompleteAdventureStartGameGuide);
+}
+
+void AdventureStartGameGuideBoard::OnCompleteAdventureStartGameGuide() {
+    if (guideProgress == NoStep) return;
+    Client::Ins->Game->AdventureStartsGuideProgress.push_back(std::exchange(guideProgress, NoStep));
+    Dialog::Of(this).CloseNow();
+}
+
+}  // namespace tallygrid

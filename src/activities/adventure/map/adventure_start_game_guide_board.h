@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/graphics/text.h"
+#include "framework/ui/ui_behaviour.h"
+
+namespace tallygrid {
+
+class ActivityBoard;
+
+// The guide that opens in place of an adventure level while every chest slot is taken. It has three steps,
+// each shown until the player has followed it once: open a ready chest, hurry a waiting one, unlock the VIP's
+// slot. The chest row tells it when the player has.
+class AdventureStartGameGuideBoard : public UIBehaviour {
+public:
+    // The slots are full, and the step that fits is not done yet.
+    static bool IsDue();
+    // Does nothing unless it is due.
+    static void show(ActivityBoard& board);
+
+    void Bind(Binder& bind) override;
+    void OnUIShow(const Args& args) override;
+
+private:
+    void OnCompleteAdventureStartGameGuide();
+
+    Ref<Text> text_GuideTop;
+    // The step on display, as the save numbers it.
+    int guideProgress = 0;
+};
+
+}  // namespace tallygrid

@@ -1,0 +1,36 @@
+#include "play/season_fixture.h"
+
+#include "client/core/client.h"
+#include "game/items/bag_module.h"
+
+namespace tallygrid {
+
+GameModule& SeasonFixture::Progress() {
+    return *Client::Ins->Game;
+}
+
+void SeasonFixture::LaunchAtNotice(const JObject& save) {
+    LaunchAtHome(save);
+    for (int i = 0; i < GameModule::UnLockActivityAdventureLevel; ++i) {
+        Progress().GetLevelInfo(GameModule::LevelSelectList[i])->isCompleted = true;
+    }
+    Restart();
+}
+
+void SeasonFixture::LaunchInSeason(const JObject& save) {
+    LaunchAtNotice(save);
+    Tap("BtnCheck");
+    Wait(2.5);
+}
+
+void SeasonFixture::OpenActivityPage() {
+    Tap("TabActivity");
+    Wait(1);
+}
+
+void SeasonFixture::AddKeys(int count) {
+    Client::Ins->Bag->AcquireItemInfo(ItemType::Key_AdventureBox)->ChangeAmount(count, false);
+    GameModule::EventOnRefreshKey.Trigger();
+}
+
+}  // namespace tallygrid

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/progress/game_module.h"
+#include "play/puzzle_fixture.h"
+
+namespace tallygrid {
+
+// The whole game, for scenarios of the adventure season.
+class SeasonFixture : public PuzzleFixture {
+protected:
+    static GameModule& Progress();
+
+    // Starts as a player who has just won enough levels, with the season's notice open.
+    void LaunchAtNotice(const JObject& save = {});
+    // Goes on from there to the first map, with its reveal over and the first level's tip open.
+    void LaunchInSeason(const JObject& save = {});
+    // By its tab, and waits until the page has come to rest.
+    void OpenActivityPage();
+    static void AddKeys(int count);
+};
+
+}  // namespace tallygrid
