@@ -1,7 +1,6 @@
 #include "client/core/client.h"
 #include "engine/graphics/text.h"
 #include "game/player/player_module.h"
-#include "game/progress/game_module.h"
 #include "game/tasks/task_module.h"
 #include "play/play_fixture.h"
 #include "screens/widgets/countdown_text.h"
@@ -17,7 +16,7 @@ protected:
     }
 
     void OpenPage() {
-        GameModule::EventOnChangeMainBoardPage.Trigger(static_cast<int>(MenuType::WeeklyTask));
+        Tap("TabTasks");
         Wait(1);
     }
     static void Repeat(const ClientEvent& deed, int times) {

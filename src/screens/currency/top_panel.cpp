@@ -8,6 +8,7 @@
 #include "game/player/player_module.h"
 #include "game/progress/game_module.h"
 #include "game/time/s_utility.h"
+#include "puzzle/play/game_board.h"
 #include "screens/currency/effect_manager.h"
 #include "screens/settings/set_dialog.h"
 
@@ -137,7 +138,7 @@ void TopPanel::FlyDiamonds(int oldAmount, int icons) {
 }
 
 void TopPanel::OnSetBtnClick() {
-    SetDialog::Show(false, false);
+    SetDialog::Show(static_cast<bool>(GameBoard::Ins()), false);
 }
 
 void TopPanel::OnCoinClick() {

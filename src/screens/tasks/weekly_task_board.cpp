@@ -41,6 +41,7 @@ void WeeklyTaskBoard::InitWeeklyTaskListView() {
 void WeeklyTaskBoard::InitVip() {
     ObjVip->SetActive(Client::Ins->Player->IsVip);
     ObjNotVip->SetActive(!Client::Ins->Player->IsVip);
+    WeeklyScroller->Refresh();
 }
 
 }  // namespace tallygrid
