@@ -67,6 +67,22 @@ TEST_F(CurrencyBar, AFlightOutlivesItsBar) {
     EXPECT_EQ(&TopPanel::Ins()->GetText(true)->Object(), &*Game().Find("BtnCoin/Amount").Object);
 }
 
+TEST_F(CurrencyBar, ACounterOpensTheShopUnlessOneIsOnDisplay) {
+    Tap("BtnCoin");
+    Wait(0.5);
+    EXPECT_TRUE(IsOpen("UI/ShopDialog"));
+    Tap("BtnDiamond");
+    Wait(0.5);
+    Game().Key("Escape");
+    Wait(0.5);
+    EXPECT_TRUE(IsOpen("UI/MainBoard"));
+
+    Tap("TabShop");
+    Wait(1);
+    Tap("BtnDiamond");
+    EXPECT_TRUE(IsOpen("UI/MainBoard"));
+}
+
 TEST_F(CurrencyBar, CurvedFlightsAndBurstsClearThemselvesAway) {
     EffectManager& effects = *EffectManager::Ins();
     effects.PlayFlyEffect(FX::FlyEffectType::diamond, {0, 0}, {5, 20}, 3);

@@ -8,7 +8,8 @@ namespace {
 class DailySignIn : public PlayFixture {
 protected:
     void LaunchAfterDays(int daysTaken) {
-        LaunchAtHome({{"ModDailySign", JObject{{"DayNum", daysTaken}, {"LastSignTime", Options.Now - 86400}}}});
+        LaunchAtHome(
+            {{"ModDailySign", JObject{{"DayNum", daysTaken}, {"LastSignTime", Options.Now - 86400}}}});
     }
     int SavedDays() { return SaveFile()["ModDailySign"]["DayNum"].AsInt(); }
 };

@@ -1,5 +1,5 @@
 #include "engine/audio/audio.h"
-#include "play/play_fixture.h"
+#include "play/puzzle_fixture.h"
 #include "screens/audio/audio_manager.h"
 #include "screens/settings/set_dialog.h"
 
@@ -9,7 +9,7 @@ namespace {
 using testing::Contains;
 using testing::Not;
 
-class Settings : public PlayFixture {
+class Settings : public PuzzleFixture {
 protected:
     Settings() {
         audio::SetObserver([this](const std::string& path) { Played.push_back(path); });
@@ -99,6 +99,16 @@ TEST_F(Settings, TheHintOffersActionsRunOnceAndOnlyForTheirOwnDialog) {
     Close();
     EXPECT_EQ(switchedOff, 1);
     EXPECT_EQ(closed, 2);
+}
+
+TEST_F(Settings, DuringALevelTheyExplainTheStarterCrossesAndLeadToTheTutorial) {
+    LaunchAtHome();
+    OpenLevel(LevelOfSide(5));
+    Open();
+    Tap("HintX/Switch");
+    EXPECT_EQ(TextOf("CommonTip"), "Starter crosses are on for new levels.");
+    Tap("BtnTutorial");
+    EXPECT_TRUE(IsOpen("UI/GameGuideBoard"));
 }
 
 TEST_F(Settings, ARefusedSocialNetworkCanBeTriedAgain) {

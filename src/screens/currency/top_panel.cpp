@@ -11,6 +11,7 @@
 #include "puzzle/play/game_board.h"
 #include "screens/currency/effect_manager.h"
 #include "screens/settings/set_dialog.h"
+#include "screens/shop/shop_dialog.h"
 
 namespace tallygrid {
 namespace {
@@ -30,6 +31,10 @@ int ShownNumber(const Ref<Text>& counter) {
 void OpenShop(bool isCoin) {
     if (Client::Ins->Game->CurrentMenuType == MenuType::Shop) {
         (isCoin ? GameModule::EventOnBuyCoin : GameModule::EventOnBuyDiamond).Trigger();
+    } else if (const Ref<ShopDialog> shop = ShopDialog::Ins()) {
+        shop->ScrollTo(isCoin);
+    } else {
+        ShopDialog::Show(isCoin);
     }
 }
 

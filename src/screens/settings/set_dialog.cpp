@@ -14,6 +14,7 @@
 #include "framework/security/player_prefs_aes.h"
 #include "game/player/player_module.h"
 #include "game/progress/game_module.h"
+#include "puzzle/tutorial/game_guide_board.h"
 #include "screens/audio/audio_manager.h"
 #include "screens/widgets/common_tip.h"
 
@@ -125,6 +126,8 @@ void SetDialog::HintXClick() {
     if (isGameBroad) CommonTip::Show(LocalizedUtil::T(isOff ? "Tips_Hint_Close" : "Tips_Hint_Open"));
 }
 
-void SetDialog::OnTutorialBtnClick() {}
+void SetDialog::OnTutorialBtnClick() {
+    GameGuideBoard::Show();
+}
 
 }  // namespace tallygrid

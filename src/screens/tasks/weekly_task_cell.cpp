@@ -10,6 +10,7 @@
 #include "game/player/player_module.h"
 #include "game/tasks/task_data.h"
 #include "game/tasks/task_info.h"
+#include "screens/shop/vip_dialog.h"
 #include "screens/widgets/common_tip.h"
 
 namespace tallygrid {
@@ -95,6 +96,7 @@ void WeeklyTaskCell::OnBoxClick(TaskRewardBox& box) {
 // The single reward of a VIP's task is held as its normal one.
 void WeeklyTaskCell::TakeReward(const TaskRewardBox& box) {
     if (&box != ObjFree.Get() && !Client::Ins->Player->IsVip) {
+        VipDialog::Show();
         return;
     }
     _info->GetReward(&box == ObjVip.Get());

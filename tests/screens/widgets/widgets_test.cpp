@@ -111,7 +111,8 @@ TEST_F(Widgets, ARedPointFollowsOneMarkUntilItIsDisabled) {
 
 TEST_F(Widgets, ShowByFuncFollowsTheAnswerOrSaysWhyNot) {
     const auto isShown = [&](std::string_view attributes) {
-        return Build(fmt::format(R"(<Object><Oracle/><ShowByFunc InvokeTarget="." {}/></Object>)", attributes))
+        return Build(
+                   fmt::format(R"(<Object><Oracle/><ShowByFunc InvokeTarget="." {}/></Object>)", attributes))
             .IsActive();
     };
     EXPECT_TRUE(isShown(R"(FuncName="Yes")"));
@@ -134,8 +135,9 @@ TEST_F(Widgets, LettersMoveAwayFromWhereTheirLineIsAligned) {
 }
 
 TEST_F(Widgets, TimesReadAsOnAClock) {
-    const std::pair<int, const char*> cases[] = {{-5, "0s"},    {0, "0s"},          {5, "05s"},         {59, "59s"},
-                                                 {60, "01:00"}, {3600, "01:00:00"}, {90061, "25:01:01"}};
+    const std::pair<int, const char*> cases[] = {{-5, "0s"},         {0, "0s"},     {5, "05s"},
+                                                 {59, "59s"},        {60, "01:00"}, {3600, "01:00:00"},
+                                                 {90061, "25:01:01"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(TimeUtil::FormatTime(seconds), text);
     EXPECT_EQ(TimeUtil::FormatTime(3720, "H'h'mm"), "1h02");
 
