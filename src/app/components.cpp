@@ -1,5 +1,6 @@
 #include "app/components.h"
 
+#include "activities/adventure/chests/chest_opening.h"
 #include "activities/adventure/map/activity_adventure_cell.h"
 #include "activities/adventure/map/activity_adventure_starts_dialog.h"
 #include "activities/adventure/map/adventure_cell_tip.h"
@@ -8,6 +9,8 @@
 #include "activities/adventure/map/adventure_lines.h"
 #include "activities/adventure/map/adventure_start_game_guide_board.h"
 #include "activities/adventure/map/chest_guide.h"
+#include "activities/adventure/shop/activity_adventure_shop_dialog.h"
+#include "activities/adventure/shop/bought_chests_dialog.h"
 #include "activities/hub/activity_board.h"
 #include "client/client_components.h"
 #include "console/console_components.h"
@@ -182,6 +185,14 @@ void AddShop(ComponentRegistry& registry) {
     registry.Add<VipDialog>("VipDialog");
 }
 
+void AddKeyShop(ComponentRegistry& registry) {
+    registry.Add<ActivityAdventureShopDialog>("ActivityAdventureShopDialog");
+    registry.Add<AdventureShopBox1Dialog>("AdventureShopBox1Dialog");
+    registry.Add<AdventureShopBox3Dialog>("AdventureShopBox3Dialog");
+    registry.Add<ChestOpening>("ChestOpening");
+    registry.Add<OpenedChest>("OpenedChest");
+}
+
 void AddActivityHub(ComponentRegistry& registry) {
     registry.Add<ActivityBoard>("ActivityBoard");
     registry.Add<PagedSection>("PagedSection");
@@ -220,6 +231,7 @@ void RegisterComponents() {
     AddTasksAndSettings(registry);
     AddJigsaw(registry);
     AddShop(registry);
+    AddKeyShop(registry);
     AddActivityHub(registry);
     AddAdventureMap(registry);
     AddChests(registry);

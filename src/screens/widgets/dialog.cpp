@@ -31,7 +31,7 @@ void Dialog::Close(std::function<void()> afterwards) {
     };
     if (!_content) return finish();
     tween::Kill(_content);
-    tween::Scale(_content, 0, GrowSeconds).Ease(Ease::InBack).OnComplete(finish);
+    tween::Scale(_content, 0, _shrinkSeconds).Ease(Ease::InBack).OnComplete(finish);
 }
 
 void Dialog::CloseNow() {
@@ -42,6 +42,7 @@ void Dialog::CloseNow() {
 void Dialog::Bind(Binder& bind) {
     bind.OptionalField("Content", _content);
     bind.Value("grow", _grows);
+    bind.Value("shrinkSeconds", _shrinkSeconds);
     bind.Handler("Close", &Dialog::OnCloseClick);
     bind.Handler("CloseNow", &Dialog::CloseNow);
 }

@@ -10,7 +10,8 @@ namespace tallygrid {
 // the moment that it starts closing the dialog takes no input, and it closes its own group, if that is still
 // open, never whatever is on top.
 //
-// The object "Content" grows in when the dialog is shown, unless `grow` is false. Handlers: Close, CloseNow.
+// The object "Content" grows in when the dialog is shown, unless `grow` is false, and takes `shrinkSeconds`
+// to go. Handlers: Close, CloseNow.
 class Dialog : public UIBehaviour {
 public:
     // The dialog that an object or a component belongs to.
@@ -34,6 +35,7 @@ private:
 
     Ref<SceneObject> _content;
     bool _grows = true;
+    float _shrinkSeconds = 0.3f;
     bool _isClosing = false;
     std::function<void()> _afterwards;
 };
