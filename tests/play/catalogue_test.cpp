@@ -4,6 +4,7 @@
 #include "game/player/player_module.h"
 #include "game/progress/game_module.h"
 #include "play/puzzle_fixture.h"
+#include "screens/home/main_board.h"
 
 namespace tallygrid {
 namespace {
@@ -48,7 +49,7 @@ protected:
     void ExpectOffer(std::string_view toast) {
         Tap("CellTip/BtnPlay");
         Wait(SlideSeconds);
-        EXPECT_FALSE(IsOpen("UI/GameBoard"));
+        EXPECT_TRUE(IsOpen("UI/ShopTipsDialog"));
         EXPECT_TRUE(IsTextShown(LocalizedUtil::T(std::string(toast))));
     }
 
@@ -118,6 +119,42 @@ TEST_F(Catalogue, AReplayCostsAHundredCoins) {
     Pick(2);
     ExpectOffer("UI_GAME_TIP_GOLD_NOTENUOUGH");
     EXPECT_EQ(Coins().Amount, 99);
+}
+
+TEST_F(Catalogue, OffersTheStarterCrossesOnceAfterThreeLevelsWereLeft) {
+    LaunchAtHome();
+    for (int exits = 0; exits < 3; ++exits) PlayAndLeave();
+    Tap("CellTip/BtnPlay");
+    Wait(SlideSeconds);
+    Tap("Btn_Try_Again");
+    EXPECT_TRUE(IsOpen("UI/GameBoard"));
+    EXPECT_FALSE(Progress().IsHintX);
+    Tap("BtnBack");
+    for (int exits = 0; exits < 3; ++exits) PlayAndLeave();
+}
+
+TEST_F(Catalogue, GivesANewLevelTheStarterCrossesAndLaterOffersToTakeThemAway) {
+    LaunchAtHome();
+    MainBoard::ExitGameCount = 3;
+    Tap("CellTip/BtnPlay");
+    Wait(SlideSeconds);
+    Tap("Btn_Know");
+    Wait(SlideSeconds);
+    EXPECT_TRUE(Progress().GetLevelInfo(GuidedLevel)->isHintOpen);
+    Tap("BtnBack");
+
+    MainBoard::PassLevelCount = 3;
+    Tap("CellTip/BtnPlay");
+    Wait(SlideSeconds);
+    Tap("Btn_Not_Close");
+    EXPECT_TRUE(IsOpen("UI/GameBoard"));
+    Tap("BtnBack");
+
+    // That offer is spent, and the wins still keep the other one away.
+    MainBoard::PassLevelCount = MainBoard::ExitGameCount = 3;
+    Progress().HintClose = true;
+    Pick(1);
+    PlayAndLeave();
 }
 
 TEST_F(Catalogue, WheelDragAndButtonsReachTheOtherPuzzles) {

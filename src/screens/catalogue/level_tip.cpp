@@ -8,7 +8,7 @@
 #include "game/items/bag_module.h"
 #include "game/player/player_module.h"
 #include "game/progress/game_module.h"
-#include "screens/widgets/common_tip.h"
+#include "screens/shop/shop_tips_dialog.h"
 
 namespace tallygrid {
 namespace {
@@ -39,7 +39,7 @@ const char* ButtonKeyOf(const LevelInfo& level) {
 
 bool TakeCoins(int coins) {
     if (Client::Ins->Bag->AcquireItemInfo(ItemType::Gold)->ChangeAmount(-coins, false)) return true;
-    CommonTip::Show(LocalizedUtil::T("UI_GAME_TIP_GOLD_NOTENUOUGH"));
+    ShopTipsDialog::TellShortage(true);
     return false;
 }
 
@@ -49,7 +49,7 @@ bool TakeStamina(int stamina) {
         player.ChangeStamina(-stamina);
         return true;
     }
-    CommonTip::Show(LocalizedUtil::T("UI_GAME_TIP_DIAMOND_NOTENUOUGH"));
+    ShopTipsDialog::TellShortage(false);
     return false;
 }
 

@@ -9,6 +9,7 @@
 #include "framework/localization/localized_util.h"
 #include "game/player/player_module.h"
 #include "game/tasks/task_module.h"
+#include "puzzle/tutorial/game_guide_board.h"
 #include "screens/home/page_arrival.h"
 #include "screens/home/select_scroller_page.h"
 #include "screens/tasks/daily_sign_dialog.h"
@@ -92,6 +93,7 @@ void MainBoard::Listen() {
 
 void MainBoard::Greet() {
     if (Client::Ins->Game->GuideState == 0) {
+        GameGuideBoard::Show();
         return;
     }
     ShowBanner();

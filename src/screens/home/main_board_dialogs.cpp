@@ -3,12 +3,56 @@
 #include "engine/platform/log.h"
 #include "game/items/bag_module.h"
 #include "game/progress/game_module.h"
+#include "puzzle/play/game_board.h"
+#include "puzzle/tutorial/hint_dialog.h"
 #include "screens/home/main_board.h"
 
 namespace tallygrid {
+namespace {
 
-bool MainBoard::IsShowHintialog(bool) {
-    return false;
+// Wins in a row with the starter crosses, or levels given up without them, before the game speaks of them.
+constexpr int LevelsBeforeOffer = 3;
+// A key is worth pointing out for a chest that has longer to wait than this.
+constexpr float LongWaitSeconds = 1800;
+
+int KeyCount() {
+    return Client::Ins->Bag->AcquireItemInfo(ItemType::Key_AdventureBox)->Amount;
+}
+
+HintDialog& OpenHintDialog(HintDialog::Mode mode) {
+    HintDialog::Show(mode);
+    HintDialog& dialog = *HintDialog::Ins();
+    dialog.callBack = [] { GameBoard::Show(false); };
+    return dialog;
+}
+
+bool OfferToSwitchOff(GameModule& game) {
+    if (!game.IsHintX || !game.HintOpen) return false;
+    game.ChangeHintOpen();
+    HintDialog& dialog = OpenHintDialog(HintDialog::OfferOff);
+    dialog.guideCallBack = [] { MainBoard::SetIsGuideClose(true); };
+    dialog.guideBack = [] { MainBoard::IsClose = true; };
+    MainBoard::ResetPassLevelCount();
+    return true;
+}
+
+// A new level simply gets them; for one that is under way or replayed, the player is asked.
+bool OfferToSwitchOn(GameModule& game, bool isFirst) {
+    if (!game.HintClose || (!isFirst && game.IsHintX)) return false;
+    if (isFirst) game.ChangeIsHintX(true);
+    HintDialog& dialog = OpenHintDialog(isFirst ? HintDialog::Notice : HintDialog::OfferOn);
+    dialog.guideCallBack = [] { MainBoard::SetIsFirstOpen(true); };
+    game.ChangeHintClose();
+    MainBoard::ResetExitGameCount();
+    return true;
+}
+
+}  // namespace
+
+bool MainBoard::IsShowHintialog(bool isFirst) {
+    GameModule& game = *Client::Ins->Game;
+    if (PassLevelCount >= LevelsBeforeOffer) return OfferToSwitchOff(game);
+    return ExitGameCount >= LevelsBeforeOffer && OfferToSwitchOn(game, isFirst);
 }
 
 void MainBoard::AdventureSettleAccounts() {
@@ -17,10 +61,8 @@ void MainBoard::AdventureSettleAccounts() {
 
 void MainBoard::AdventureCheckKeyGuide() {
     log::Info("钥匙引导检测");
-    constexpr float LongWaitSeconds = 1800;
     const GameModule& game = *Client::Ins->Game;
-    if (game.CurrentMenuType != MenuType::Activity) return;
-    if (Client::Ins->Bag->AcquireItemInfo(ItemType::Key_AdventureBox)->Amount == 0) return;
+    if (game.CurrentMenuType != MenuType::Activity || KeyCount() == 0) return;
     for (int index = 0; index < std::ssize(game.AdventureBoxList); ++index) {
         if (game.AdventureBoxList[index].GetLeftTime(game.NetworkCurrentTime) > LongWaitSeconds) {
             return AdventureKeyGuideDialog::Show(index);
