@@ -82,6 +82,9 @@
 #include "screens/widgets/tween_on_ui_show.h"
 #include "screens/widgets/ui_fade_in.h"
 #include "screens/widgets/wait_tip.h"
+#include "puzzle/results/evaluation_dialog.h"
+#include "puzzle/results/finish_dialog.h"
+#include "puzzle/results/picture_reveal.h"
 
 namespace tallygrid {
 namespace {
@@ -135,8 +138,11 @@ void AddPlay(ComponentRegistry& registry) {
 
 void AddResults(ComponentRegistry& registry) {
     registry.Add<BlockGuide>("BlockGuide");
+    registry.Add<EvaluationDialog>("EvaluationDialog");
+    registry.Add<FinishDialog>("FinishDialog");
     registry.Add<GameGuideBoard>("GameGuideBoard");
     registry.Add<HintDialog>("HintDialog");
+    registry.AddWidget<PictureReveal>("PictureReveal");
     registry.Add<TipGuideBoard>("TipGuideBoard");
 }
 

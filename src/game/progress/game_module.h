@@ -44,6 +44,8 @@ public:
     int GetRandomLevelCanPlayByProID(int proID);
     // Makes the level the current one and marks it started. Without such a level `CurrentLevelData` is null.
     void InitLevel(int level, LevelType levelType);
+    // The guided first level is the current one, and has not been won yet.
+    bool IsGuidedLevelDue() const;
     // Reports the start of a level of this difficulty.
     static void CheckPointLevelDifficulty(const LevelInfo& info);
     // Also unlock the next puzzle or page.

@@ -79,6 +79,11 @@ void GameModule::InitLevel(int level, LevelType levelType) {
     CheckPointLevelDifficulty(*info);
 }
 
+bool GameModule::IsGuidedLevelDue() const {
+    return GuideState <= 1 && CurrentLevelType == LevelType::Normal && CurrentLevelData &&
+           CurrentLevelData->ID == GuideLevelIndex;
+}
+
 void GameModule::CheckPointLevelDifficulty(const LevelInfo& info) {
     const StatEvent* start = DifficultyStartEvent(info.Data->Difficulty);
     if (start) start->Trigger("id", info.LevelIndex);

@@ -16,6 +16,7 @@
 #include "screens/home/home_flags.h"
 #include "screens/shop/super_gift_dialog.h"
 #include "screens/tasks/daily_sign_dialog.h"
+#include "puzzle/results/picture_reveal.h"
 
 namespace tallygrid {
 namespace {
@@ -33,7 +34,7 @@ void ClearHintOptionFlags() {
 void GameBoard::Show(bool isReset) {
     isResetGame = isReset;
     std::vector<std::string> screens{"UI/GameBoard", "UI/TopPanel"};
-    if (IsGuidedLevelDue()) {
+    if (Client::Ins->Game->IsGuidedLevelDue()) {
         StatEvent::Level_Start_one.Trigger();
         screens.emplace_back("UI/TipGuideBoard");
     }
@@ -42,12 +43,6 @@ void GameBoard::Show(bool isReset) {
 
 BlockManager* GameBoard::Board() const {
     return cur_blockManager.Get();
-}
-
-bool GameBoard::IsGuidedLevelDue() {
-    const GameModule& game = *Client::Ins->Game;
-    return game.GuideState <= 1 && game.CurrentLevelType == LevelType::Normal && game.CurrentLevelData &&
-           game.CurrentLevelData->ID == GameModule::GuideLevelIndex;
 }
 
 void GameBoard::OnUIShow(const Args& args) {

@@ -15,6 +15,7 @@ namespace tallygrid {
 
 class BlockManager;
 class ParticleSystem;
+class PictureReveal;
 class StepButton;
 class TipGuideBoard;
 struct Gesture;
@@ -72,8 +73,6 @@ private:
     void BindHandlers(Binder& bind);
 
     // Opening and leaving: game_board.cpp.
-    // The guided first level is the current one, and has not been won yet.
-    static bool IsGuidedLevelDue();
     bool InitData();
     bool InitGame();
     bool InitModel();
@@ -145,7 +144,7 @@ private:
     // The play area, which holds the board.
     Ref<SceneObject> _Mask;
     // The finished picture, over the cells. It is hidden until the win.
-    Ref<Image> _ori_Img;
+    Ref<PictureReveal> _ori_Img;
     std::vector<Ref<ParticleSystem>> firework_effs;
     Ref<SceneObject> topButtonGroup;
     Ref<SceneObject> bottomButtonGroup;

@@ -2,6 +2,7 @@
 #include "engine/templates/binder.h"
 #include "puzzle/play/game_board.h"
 #include "puzzle/play/step_button.h"
+#include "puzzle/results/picture_reveal.h"
 
 namespace tallygrid {
 

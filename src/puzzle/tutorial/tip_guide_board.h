@@ -18,6 +18,8 @@ public:
     void OnChangeTipState(bool isOn);
     // True when this is the tap that the step asks for, whose hint is free.
     bool OnUseTip(bool isRow);
+    // For a level that a guided hint has won.
+    void End() { Enter(Step::Done); }
 
     GuideMask& Hole() const { return *_mask; }
     GuideFinger& Finger() const { return *_finger; }
