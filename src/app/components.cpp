@@ -23,6 +23,9 @@
 #include "puzzle/board/x_effect.h"
 #include "puzzle/play/game_board.h"
 #include "puzzle/play/step_button.h"
+#include "puzzle/results/evaluation_dialog.h"
+#include "puzzle/results/finish_dialog.h"
+#include "puzzle/results/picture_reveal.h"
 #include "puzzle/tutorial/block_guide.h"
 #include "puzzle/tutorial/game_guide_board.h"
 #include "puzzle/tutorial/hint_dialog.h"
@@ -82,9 +85,6 @@
 #include "screens/widgets/tween_on_ui_show.h"
 #include "screens/widgets/ui_fade_in.h"
 #include "screens/widgets/wait_tip.h"
-#include "puzzle/results/evaluation_dialog.h"
-#include "puzzle/results/finish_dialog.h"
-#include "puzzle/results/picture_reveal.h"
 
 namespace tallygrid {
 namespace {

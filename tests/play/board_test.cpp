@@ -22,10 +22,6 @@ LevelInfo& RecordOf(int level) {
     return *Client::Ins->Game->GetLevelInfo(level);
 }
 
-BagItemInfo& Coins() {
-    return *Client::Ins->Bag->AcquireItemInfo(ItemType::Gold);
-}
-
 class EverySide : public PuzzleFixture, public testing::WithParamInterface<int> {};
 
 TEST_P(EverySide, IsPlayedToTheWin) {

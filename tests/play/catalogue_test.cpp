@@ -16,9 +16,6 @@ constexpr double SlideSeconds = 0.6;
 
 class Catalogue : public PuzzleFixture {
 protected:
-    static GameModule& Progress() { return *Client::Ins->Game; }
-    static BagItemInfo& Coins() { return *Client::Ins->Bag->AcquireItemInfo(ItemType::Gold); }
-
     // With the levels 1 to `count` won, and the puzzles unlocked that follow from that.
     void LaunchWithWins(int count) {
         JObject levels;

@@ -100,6 +100,14 @@ std::vector<std::string> PlayFixture::HostCallNames() {
     return names;
 }
 
+std::vector<std::string> PlayFixture::ReportedEvents() {
+    std::vector<std::string> events;
+    for (const JToken& call : Game().TakeHostCalls()) {
+        if (call["name"].AsString() == "reportEvent") events.push_back(call["args"][0].AsString());
+    }
+    return events;
+}
+
 JObject PlayFixture::SaveFile() const {
     return JObject::Parse(files::Read(DataFolder / "SaveData"));
 }

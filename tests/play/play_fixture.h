@@ -45,6 +45,8 @@ protected:
     bool IsOpen(std::string_view screen);
     // The names of the bridge calls since last asked.
     std::vector<std::string> HostCallNames();
+    // The analytics events among those calls.
+    std::vector<std::string> ReportedEvents();
 
     // The save file as it is on disk.
     JObject SaveFile() const;

@@ -7,6 +7,12 @@
 #include "puzzle/play/game_board.h"
 
 namespace tallygrid {
+namespace {
+
+// A guide's text has changed by then.
+constexpr double BannerSeconds = 1.3;
+
+}  // namespace
 
 int PuzzleFixture::LevelOfSide(int side) {
     for (const LevelInfo* level : Client::Ins->Game->LevelInfos.Values()) {
@@ -66,6 +72,47 @@ void PuzzleFixture::SolveLevel() {
         }
     }
     ASSERT_TRUE(Puzzle().AreAllLinesFinished());
+}
+
+void PuzzleFixture::AwaitContinue() {
+    constexpr double LongestReveal = 4;
+    constexpr double Step = 0.1;
+    for (double waited = 0; waited < LongestReveal && !IsShown("BtnContinue"); waited += Step) Wait(Step);
+    Wait(0.6);
+}
+
+void PuzzleFixture::ContinueHome() {
+    AwaitContinue();
+    Tap("BtnContinue");
+}
+
+void PuzzleFixture::PlayThroughTutorial() {
+    const std::vector<std::vector<std::string>> tapsByStep{
+        {"BtnContinue"},
+        {"ToggleXO"},
+        {"Cell0", "Cell1", "Cell2", "Cell3"},
+        {"Cell4", "Cell6", "Cell7"},
+        {"Cell8", "Cell9", "Cell11"},
+        {"ToggleXO"},
+        {"Cell15", "Cell5", "Cell12", "Cell10", "Cell13"},
+        {"ToggleXO"},
+        {"Cell14"},
+        {"BtnFinish"},
+    };
+    for (size_t step = 0; step < tapsByStep.size(); ++step) {
+        Wait(BannerSeconds);
+        Shot(fmt::format("tutorial-{}", step));
+        for (const std::string& target : tapsByStep[step]) Tap(target);
+    }
+}
+
+void PuzzleFixture::FollowHintTutorial() {
+    int step = 0;
+    for (const char* target : {"ToggleTip", "Row1", "Col1", "ToggleTip"}) {
+        Wait(BannerSeconds);
+        Shot(fmt::format("hint-tutorial-{}", step++));
+        Tap(target);
+    }
 }
 
 }  // namespace tallygrid

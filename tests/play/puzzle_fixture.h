@@ -1,6 +1,8 @@
 #pragma once
 
-#include "game/progress/content_rows.h"
+#include "client/core/client.h"
+#include "game/items/bag_module.h"
+#include "game/progress/game_module.h"
 #include "play/play_fixture.h"
 #include "puzzle/model/game_data.h"
 
@@ -9,6 +11,9 @@ namespace tallygrid {
 // The whole game, for scenarios in which a level is played. Cells are {row, column}.
 class PuzzleFixture : public PlayFixture {
 protected:
+    static GameModule& Progress() { return *Client::Ins->Game; }
+    static BagItemInfo& Coins() { return *Client::Ins->Bag->AcquireItemInfo(ItemType::Gold); }
+
     // The first normal level of that side, the guided one aside.
     static int LevelOfSide(int side);
     // Starts the level free of charge, as if its tip had been used, over whatever is on display.
@@ -26,6 +31,14 @@ protected:
     // Fills the picture's missing cells with strokes, which starts the win. The board must be in fill mode,
     // uncovered and wholly in sight, without a wrong mark.
     void SolveLevel();
+    // After a win: waits until the finish dialog offers Continue, and presses it.
+    void AwaitContinue();
+    void ContinueHome();
+
+    // From the first-run tutorial's first step to the press of its last button.
+    void PlayThroughTutorial();
+    // The four taps of the guided level's hint tutorial.
+    void FollowHintTutorial();
 };
 
 }  // namespace tallygrid

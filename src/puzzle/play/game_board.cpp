@@ -13,10 +13,10 @@
 #include "framework/resources/u_resources.h"
 #include "game/progress/game_module.h"
 #include "puzzle/board/block_manager.h"
+#include "puzzle/results/picture_reveal.h"
 #include "screens/home/home_flags.h"
 #include "screens/shop/super_gift_dialog.h"
 #include "screens/tasks/daily_sign_dialog.h"
-#include "puzzle/results/picture_reveal.h"
 
 namespace tallygrid {
 namespace {

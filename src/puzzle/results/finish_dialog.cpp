@@ -6,10 +6,8 @@
 #include "client/analytics/stat_event.h"
 #include "client/core/client.h"
 #include "client/core/client_config.h"
-#include "client/core/utility.h"
 #include "client/startup/mod_menu.h"
 #include "engine/templates/binder.h"
-#include "framework/resources/atlas.h"
 #include "game/items/bag_module.h"
 #include "game/tasks/task_module.h"
 #include "puzzle/results/evaluation_dialog.h"
@@ -17,6 +15,8 @@
 #include "screens/audio/audio_manager.h"
 #include "screens/currency/top_panel.h"
 #include "screens/home/home_flags.h"
+#include "screens/jigsaw/jigsaw_manager.h"
+#include "screens/shop/rewarded_video.h"
 #include "screens/tasks/daily_sign_dialog.h"
 
 namespace tallygrid {
@@ -60,10 +60,7 @@ void AnnounceAdventureWin() {
 }
 
 // Needs no dialog, which may have gone before the video ends.
-void PayTripled(LevelReward reward, int levelID) {
-    StatEvent::Ad_Reward_Any_Finish.Trigger("scenes", "Complete", "local", "FinishPage");
-    StatEvent::Ad_Reward_TripleReward_Finish.Trigger("id", levelID);
-
+void PayTripled(LevelReward reward) {
     const bool isCoins = reward.Type == ItemType::Gold;
     Client::Ins->Bag->AcquireItemInfo(reward.Type)->ChangeAmount(reward.Amount * (VideoFactor - 1), isCoins);
     if (isCoins) TaskModule::EventOnEarnCoin.Trigger(reward.Amount);
@@ -171,9 +168,8 @@ void FinishDialog::ShowNewestPiece(const LevelData& level) {
     if (!jigsaw || jigsaw->PuzzlePieceInfos.IsEmpty()) return;
 
     const JigsawPiecePos cell = jigsaw->PuzzlePieceInfos.Values().back()->PosCorrect;
-    if (const auto pieces = Atlas::Load("JigsawAtlas/_Atlas" + std::to_string(puzzle->JigsawID))) {
-        IconJigsawPiece->SetSprite(pieces->Sprites().at(jigsaw_board::IndexOf(cell)));
-    }
+    IconJigsawPiece->SetSprite(
+        JigsawManager::Ins()->GetJigsawPieceSpriteFromXY(puzzle->JigsawID, cell.x, cell.y));
     ItemJigsawPiece->SetActive(true);
     GameModule::EventOnRefreshJigsawPieceList.Trigger();
 }
@@ -210,10 +206,13 @@ void FinishDialog::MainPage() {
 }
 
 void FinishDialog::OnBtnAdsClick() {
-    const int levelID = Client::Ins->Game->CurrentLevelData->ID;
-    StatEvent::Ad_Reward_Any_Click.Trigger("scenes", "Complete", "local", "FinishPage");
-    StatEvent::Ad_Reward_TripleReward_Click.Trigger("id", levelID);
-    Utility::Ads_ShowVideo([reward = _reward, levelID] { PayTripled(reward, levelID); });
+    const RewardedVideo video{.Scenes = "Complete",
+                              .Local = "FinishPage",
+                              .Click = &StatEvent::Ad_Reward_TripleReward_Click,
+                              .Finish = &StatEvent::Ad_Reward_TripleReward_Finish,
+                              .Parameters = JObject{{"id", Client::Ins->Game->CurrentLevelData->ID}}};
+    video.ReportClick();
+    video.Play([reward = _reward] { PayTripled(reward); });
 }
 
 }  // namespace tallygrid

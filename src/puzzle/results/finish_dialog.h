@@ -10,8 +10,8 @@
 
 namespace tallygrid {
 
-// The end of a won level. It lies unseen over the play screen while that reveals the picture, then moves in to
-// show the reward, which is in the bag already, and to offer it tripled for a video. Both ways lead home.
+// The end of a won level. It lies unseen over the play screen while that reveals the picture, then moves in
+// to show the reward, which is in the bag already, and to offer it tripled for a video. Both ways lead home.
 class FinishDialog : public SingleUiBehaviour<FinishDialog> {
 public:
     static void Show(SpritePtr sprite);

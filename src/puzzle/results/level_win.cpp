@@ -31,7 +31,8 @@ void TellOpener(Ref<LevelOpener>& opener) {
 
 bool LevelWin::OpensNextAdventureMap(GameModule& game) {
     return game.AdventureMapID < game.ActivityAdventureDatas.Count() &&
-           std::ranges::all_of(game.GetLevelInfoByActivityAdventureID(game.AdventureMapID), &LevelInfo::isCompleted);
+           std::ranges::all_of(game.GetLevelInfoByActivityAdventureID(game.AdventureMapID),
+                               &LevelInfo::isCompleted);
 }
 
 void LevelWin::OnGameWin(int secondsPlayed) {
@@ -180,7 +181,8 @@ void LevelWin::FollowUpAdventure() {
     LevelInfo& won = *levels.at(_game.AdventureCellID - 1);
     won.isCompleted = true;
     for (const int next : won.Data->LevelNext) {
-        if (next != 0 && !levels.at(next - 1)->Data->IsMain) _game.unlockedBranchAdventureLevel.push_back(next);
+        if (next != 0 && !levels.at(next - 1)->Data->IsMain)
+            _game.unlockedBranchAdventureLevel.push_back(next);
     }
 
     if (!OpensNextAdventureMap(_game)) return;

@@ -21,7 +21,8 @@ float ShareOfTurn(Vec2 place) {
 
 // Ring by ring from the edge inward, once round each.
 float PlaceInSpiral(Vec2 place, int side) {
-    const float cellsToEdge = (1 - std::max(std::abs(place.x), std::abs(place.y))) * static_cast<float>(side) / 2;
+    const float cellsToEdge =
+        (1 - std::max(std::abs(place.x), std::abs(place.y))) * static_cast<float>(side) / 2;
     const int rings = (side + 1) / 2;
     return (std::floor(cellsToEdge) + ShareOfTurn(place)) / static_cast<float>(rings);
 }

@@ -4,8 +4,8 @@
 
 namespace tallygrid {
 
-// An image that can bring its picture in cell by cell: a wave runs over the grid, and each cell grows from its
-// middle as the wave passes.
+// An image that can bring its picture in cell by cell: a wave runs over the grid, and each cell grows from
+// its middle as the wave passes.
 class PictureReveal : public Image {
 public:
     // The way that the wave takes. The first two suit small grids, and the others large ones.
