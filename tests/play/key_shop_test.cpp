@@ -47,7 +47,8 @@ TEST_F(KeyShop, KeysAloneCloseTheShopAndACancelledPurchaseDoesNot) {
 
     OpenShop();
     Buy("Slot1/BtnBuy");
-    EXPECT_THAT(Events(), ElementsAre("Key1_Buy_Click", "Key1_Buy_Finish", "Keys3_Buy_Click", "Keys3_Buy_Finish"));
+    EXPECT_THAT(Events(),
+                ElementsAre("Key1_Buy_Click", "Key1_Buy_Finish", "Keys3_Buy_Click", "Keys3_Buy_Finish"));
     RestartAfterKill();
     EXPECT_EQ(Saved(ItemType::Key_AdventureBox), 4);
 }

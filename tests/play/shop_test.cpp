@@ -2,6 +2,7 @@
 #include "client/core/client.h"
 #include "client/purchase/iap_module.h"
 #include "engine/platform/files.h"
+#include "game/items/bag_module.h"
 #include "game/progress/game_module.h"
 #include "play/shop_fixture.h"
 #include "screens/home/home_flags.h"
@@ -10,7 +11,6 @@
 #include "screens/shop/super_gift_dialog.h"
 #include "screens/shop/vip_dialog.h"
 #include "support/loopback_server.h"
-#include "game/items/bag_module.h"
 
 namespace tallygrid {
 namespace {
@@ -113,8 +113,9 @@ TEST_F(Shop, FreeRewardsNeedAWholeVideoAndTheDiamondsRunOut) {
     SkipVideo("FreeCoin/BtnFree");
     Events();
     WatchVideo("FreeCoin/BtnFree");
-    EXPECT_THAT(Events(), ElementsAre("Ad_Reward_Any_Click Shop MainPage", "Ad_Reward_GetCoin_Click MainPage",
-                                      "Ad_Reward_Any_Finish Shop MainPage", "Ad_Reward_GetCoin_Finish MainPage"));
+    EXPECT_THAT(Events(),
+                ElementsAre("Ad_Reward_Any_Click Shop MainPage", "Ad_Reward_GetCoin_Click MainPage",
+                            "Ad_Reward_Any_Finish Shop MainPage", "Ad_Reward_GetCoin_Finish MainPage"));
 
     Tap("BtnDiamond");
     SkipVideo("FreeDiamond/BtnFree");
@@ -159,8 +160,9 @@ TEST_F(Shop, TheNotEnoughOfferStaysAfterAPurchaseAndClosesAfterAVideo) {
     Shot("shop-shortage");
     Events();
     WatchVideo("FreeCoin/BtnFree");
-    EXPECT_THAT(Events(), ElementsAre("Ad_Reward_Any_Click Push GamePage", "Ad_Reward_GetCoin_Click GamePage",
-                                      "Ad_Reward_Any_Finish Shop GamePage", "Ad_Reward_GetCoin_Finish GamePage"));
+    EXPECT_THAT(Events(),
+                ElementsAre("Ad_Reward_Any_Click Push GamePage", "Ad_Reward_GetCoin_Click GamePage",
+                            "Ad_Reward_Any_Finish Shop GamePage", "Ad_Reward_GetCoin_Finish GamePage"));
     EXPECT_THAT(Screens(), ElementsAre("UI/GameBoard", "UI/TopPanel"));
 
     RestartAfterKill();
@@ -240,6 +242,7 @@ TEST_F(Shop, EveryScreenFitsInEveryLanguage) {
         {"few-diamonds", [] { ShopTipsDialog::Show(false); }},
         {"super-gift", SuperGiftDialog::Show},
         {"vip", VipDialog::Show},
+        {"keys", ActivityAdventureShopDialog::show},
     };
     for (const auto language : {English, ChineseSimplified, ChineseTraditional}) {
         Options.Language = language;
@@ -261,7 +264,8 @@ protected:
     OnlineShop() {
         for (const auto& asset : std::filesystem::directory_iterator(device::AssetsFolder())) {
             const std::filesystem::path name = asset.path().filename();
-            if (name != "OfflineIAP.json") std::filesystem::create_symlink(asset.path(), _assets.Path() / name);
+            if (name != "OfflineIAP.json")
+                std::filesystem::create_symlink(asset.path(), _assets.Path() / name);
         }
         Options.AssetsFolder = _assets.Path();
         Options.Services.Game = _service.Url();
