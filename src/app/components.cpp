@@ -80,6 +80,7 @@
 #include "screens/widgets/mod_data.h"
 #include "screens/widgets/partical_system_ignore_time_scale.h"
 #include "screens/widgets/qr_code_dialog.h"
+#include "screens/widgets/scroll_indicator.h"
 #include "screens/widgets/show_by_func.h"
 #include "screens/widgets/text_spacing.h"
 #include "screens/widgets/tween_on_ui_show.h"
@@ -105,6 +106,7 @@ void AddWidgets(ComponentRegistry& registry) {
     registry.Add<ModTip>("ModTip");
     registry.Add<ParticalSystemIgnoreTimeScale>("ParticalSystemIgnoreTimeScale");
     registry.Add<QRCodeDialog>("QRCodeDialog");
+    registry.Add<ScrollIndicator>("ScrollIndicator");
     registry.Add<ShowByFunc>("ShowByFunc");
     registry.Add<TextSpacing>("TextSpacing");
     registry.Add<TweenOnUIShow>("TweenOnUIShow");
