@@ -132,9 +132,6 @@ TEST_F(AdventureMapTest, ABranchIsProposedFirstAndATapLeadsThePathElsewhere) {
     MarkWon(1, 14 + 2);
     Progress().GetActivityAdventureInfo(1)->IsCompleted = true;
     Progress().GetActivityAdventureInfo(2)->IsUnlock = true;
-    Progress().unlockedBranchAdventureLevel = {4};
-    GameModule::EventOnAdventureLevelComplete.Trigger();
-    Wait(3.5);
     Restart();
     OpenActivityPage();
     Shot("adventure-branch");
@@ -154,6 +151,26 @@ TEST_F(AdventureMapTest, ABranchIsProposedFirstAndATapLeadsThePathElsewhere) {
     Tap("AdventureTip/BtnPlay");
     EXPECT_EQ(Progress().CurrentLevelData->ID, 14 + 7);
     EXPECT_EQ(Client::Ins->Player->GetStamina(), stamina);
+}
+
+TEST_F(AdventureMapTest, AWinRevealsTheBranchOnItsOwnMapAndThePathGrowsToIt) {
+    LaunchInSeason();
+    MarkWon(1, 14 + 1);
+    Progress().GetActivityAdventureInfo(1)->IsCompleted = true;
+    Progress().GetActivityAdventureInfo(2)->IsUnlock = true;
+    Restart();
+    OpenActivityPage();
+    WinProposedLevel();
+
+    Wait(0.6);
+    EXPECT_LT(Game().Find("LineContent/2-2-4").Object->Require<Line>().Alpha(), 1);
+    EXPECT_THAT(Progress().unlockedBranchAdventureLevel, IsEmpty());
+    Wait(1);
+    EXPECT_LT(Game().Find("RedLine").Object->Require<Line>().Ratio(), 1);
+    EXPECT_FALSE(IsShown("AdventureTip"));
+    Wait(1.5);
+    EXPECT_THAT(NodesWith("Arrow"), ElementsAre(4));
+    EXPECT_TRUE(IsShown("AdventureTip"));
 }
 
 TEST_F(AdventureMapTest, EveryPathOfTheTablesHasItsTiling) {

@@ -28,6 +28,22 @@ void SeasonFixture::OpenActivityPage() {
     Wait(1);
 }
 
+void SeasonFixture::WinProposedLevel() {
+    Tap("AdventureTip/BtnPlay");
+    Wait(0.5);
+    if (IsOpen("UI/SuperGiftDialog")) Dismiss();
+    SolveLevel();
+    ContinueHome();
+    if (IsShown("CloseAdvert")) Tap("CloseAdvert");
+    if (IsOpen("UI/EvaluationDialog")) Dismiss();
+}
+
+void SeasonFixture::Dismiss() {
+    Wait(0.4);
+    Game().Key("Escape");
+    Wait(0.5);
+}
+
 void SeasonFixture::AddKeys(int count) {
     Client::Ins->Bag->AcquireItemInfo(ItemType::Key_AdventureBox)->ChangeAmount(count, false);
     GameModule::EventOnRefreshKey.Trigger();

@@ -16,7 +16,12 @@ protected:
     void LaunchInSeason(const JObject& save = {});
     // By its tab, and waits until the page has come to rest.
     void OpenActivityPage();
+    // Plays the level whose tip is open, and comes home past whatever is offered on the way.
+    void WinProposedLevel();
     static void AddKeys(int count);
+
+private:
+    void Dismiss();
 };
 
 }  // namespace tallygrid
