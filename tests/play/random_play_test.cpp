@@ -83,7 +83,9 @@ protected:
             if (const testing::AssertionResult sound = IsSound(); !sound) return sound;
             if (IsShown("TabPuzzle") && Game().Find("TabPuzzle").IsPressable())
                 return testing::AssertionSuccess();
-            attempt % 4 == 0 ? Send("key Escape") : TapSomething(1);
+            // In a tutorial the back key may only offer to quit, after which it would begin again.
+            const bool isGuided = IsOpen("UI/GameGuideBoard") || IsShown("TipGuideBoard");
+            attempt % 4 == 0 && !isGuided ? Send("key Escape") : TapSomething(1);
             Send("wait 0.4");
         }
         return Failure("there is no way home");

@@ -50,7 +50,7 @@ std::vector<DisplayedObject> DisplayedObject::Matching(std::string_view pathEnd)
 
 bool DisplayedObject::IsPressable() const {
     const std::vector<PressHandler*> handlers = Object->GetComponents<PressHandler>();
-    return !handlers.empty() && std::ranges::all_of(handlers, &PressHandler::TakesPresses) &&
+    return std::ranges::any_of(handlers, &PressHandler::TakesPresses) &&
            input::PressTargetAt(screen::FromPixels(Place.Center())) == Object;
 }
 
