@@ -14,6 +14,7 @@
 #include "activities/hub/activity_board.h"
 #include "client/client_components.h"
 #include "console/console_components.h"
+#include "engine/graphics/canvas.h"
 #include "engine/graphics/image.h"
 #include "engine/templates/component_registry.h"
 #include "framework/framework_components.h"
@@ -44,7 +45,13 @@
 #include "screens/fit/screen_fit.h"
 #include "screens/home/main_board.h"
 #include "screens/home/select_scroller_page.h"
+#include "screens/jigsaw/jigsaw_board.h"
+#include "screens/jigsaw/jigsaw_board_drag_ctrl.h"
+#include "screens/jigsaw/jigsaw_cell.h"
+#include "screens/jigsaw/jigsaw_drag_ctrl.h"
 #include "screens/jigsaw/jigsaw_manager.h"
+#include "screens/jigsaw/jigsaw_piece_cell.h"
+#include "screens/jigsaw/jigsaw_piece_in_board_icon_info.h"
 #include "screens/settings/set_dialog.h"
 #include "screens/settings/setting_toggle.h"
 #include "screens/settings/sns_button.h"
@@ -71,12 +78,14 @@
 #include "screens/widgets/dialog.h"
 #include "screens/widgets/disable_all_child.h"
 #include "screens/widgets/double_click_button.h"
+#include "screens/widgets/drag_dispatch.h"
 #include "screens/widgets/guide_banner.h"
 #include "screens/widgets/guide_finger.h"
 #include "screens/widgets/guide_mask.h"
 #include "screens/widgets/labelled_lines.h"
 #include "screens/widgets/list_pager.h"
 #include "screens/widgets/main_bg_manager.h"
+#include "screens/widgets/mid_scroller.h"
 #include "screens/widgets/mod_data.h"
 #include "screens/widgets/partical_system_ignore_time_scale.h"
 #include "screens/widgets/qr_code_dialog.h"
@@ -176,7 +185,15 @@ void AddTasksAndSettings(ComponentRegistry& registry) {
 }
 
 void AddJigsaw(ComponentRegistry& registry) {
+    registry.Add<DragDispatch>("DragDispatch");
+    registry.Add<JigsawBoard>("JigsawBoard");
+    registry.Add<JigsawBoardDragCtrl>("JigsawBoardDragCtrl");
+    registry.Add<JigsawCell>("JigsawCell");
+    registry.Add<JigsawDragCtrl>("JigsawDragCtrl");
     registry.Add<JigsawManager>("JigsawManager");
+    registry.Add<JigsawPieceCell>("JigsawPieceCell");
+    registry.Add<JigsawPieceInBoardIconInfo>("JigsawPieceInBoardIconInfo");
+    registry.AddWidget<Image, Mask, MidScroller>("MidScroller");
 }
 
 void AddShop(ComponentRegistry& registry) {

@@ -114,7 +114,7 @@ void ListView::OnResize() {
 
 float ListView::ItemLength() const {
     if (_isPaged) return Viewport().Size()[_axis];
-    return _views.empty() ? 0 : _views.front().Object->Size()[_axis];
+    return _views.empty() ? 0 : ViewLength(*_views.front().Object);
 }
 
 float ListView::OffsetOf(int index) const {
@@ -164,6 +164,7 @@ void ListView::ShowItemsInSight() {
 void ListView::MakeView() {
     SceneObject& object = _item->Instantiate(_content.Get());
     object.SetActive(false);
+    PrepareView(object);
     _views.push_back({object});
 }
 

@@ -63,6 +63,10 @@ protected:
     void OnResize() override;
     void OnScrolled() override { ShowItemsInSight(); }
     bool IsSteered() const override { return IsScrolling(); }
+    // Called once for each new view, before it is measured.
+    virtual void PrepareView(SceneObject&) {}
+    // The room that a view takes along the list.
+    virtual float ViewLength(const SceneObject& view) const { return view.Size()[_axis]; }
 
 private:
     struct View {

@@ -116,6 +116,7 @@ void MainBoard::OnClickMenu(int type) {
     if (BottomPannelChange && !BottomPannelChange->Tab(type).IsOn()) return;
     const auto page = static_cast<MenuType>(type);
     ArriveOnPage(page, *this);
+    SelectScrollerPage::Ins()->onClickChangeCurPage(type);
     if (page != MenuType::Activity) {
         isActivityBoard = false;
         return;
@@ -134,7 +135,6 @@ void MainBoard::ChangePage(const Args& args) {
     tab.SetOnSilently(true);
     BottomPannelChange->ChangePanel();
     OnClickMenu(page);
-    SelectScrollerPage::Ins()->onClickChangeCurPage(page);
 }
 
 void MainBoard::SetShopRedPoint() {

@@ -14,7 +14,7 @@ namespace tallygrid {
 // Attributes: PageCount, PageWidth, speed (of a flick, in units a second). Handler: OnScrollerValueChanged.
 class SelectScrollerPage : public Singleton<SelectScrollerPage>, public DragHandler {
 public:
-    // Follows swipes and requested page changes, but not the tabs: `CurrentMenuType` is the page on display.
+    // The page that the last swipe, tab or requested change led to.
     int CurPage() const { return _curPage; }
     // A change raises `EventManager::MainBoardPageChange`.
     void SetCurPage(int page);

@@ -1,0 +1,76 @@
+#include "screens/jigsaw/jigsaw_drag_ctrl.h"
+
+#include "engine/templates/binder.h"
+#include "game/progress/game_module.h"
+#include "screens/jigsaw/jigsaw_piece_cell.h"
+#include "screens/widgets/event_manager.h"
+
+namespace tallygrid {
+namespace {
+
+// A first move that goes further sideways than this scrolls the tray.
+constexpr float ScrollDistance = 15;
+constexpr Vec2 DropOffset{0, PieceDrag::offsetY.y + 10};
+
+}  // namespace
+
+void JigsawDragCtrl::Bind(Binder& bind) {
+    bind.Field("contentGO", contentGO);
+}
+
+void JigsawDragCtrl::OnBeginDrag(PointerEvent& event) {
+    if (_state != JigsawCellState::None) return;
+    _finger = event.Finger;
+    startPos = event.Position;
+    _pieceInfo = Object().Parent()->Require<JigsawPieceCell>().GetPieceInfo();
+}
+
+void JigsawDragCtrl::OnDrag(PointerEvent& event) {
+    if (event.Finger != _finger) return;
+    if (_state == JigsawCellState::None && event.Position != startPos) Decide(event);
+    if (_state == JigsawCellState::Scroll) scroller->OnDrag(event);
+    if (_state == JigsawCellState::Drag) Carry(*_pieceInfo, event.Position);
+}
+
+void JigsawDragCtrl::OnEndDrag(PointerEvent& event) {
+    if (event.Finger != _finger || _state == JigsawCellState::None) return;
+    if (_state == JigsawCellState::Drag) {
+        ClosePreview();
+        DropAt(event.Position + DropOffset);
+        EventManager::JigsawItem_OnCellDragEnd.Trigger();
+    }
+    scroller->OnEndDrag(event);
+    SetState(JigsawCellState::None);
+}
+
+void JigsawDragCtrl::OnCreate() {
+    scroller = Object().GetComponentInParent<ListView>();
+}
+
+void JigsawDragCtrl::Decide(PointerEvent& event) {
+    scroller->OnInitializePotentialDrag(event);
+    if (std::abs(event.Position.x - startPos.x) > ScrollDistance) {
+        SetState(JigsawCellState::Scroll);
+        EventManager::JigsawItem_OnCellDragCancel.Trigger();
+        scroller->OnBeginDrag(event);
+    } else {
+        SetState(JigsawCellState::Drag);
+        Lift(*_pieceInfo);
+    }
+}
+
+void JigsawDragCtrl::DropAt(Vec2 screenPoint) {
+    if (JigsawPieceInBoardIconInfo* slot = JigsawPieceInBoardIconInfo::At(screenPoint)) {
+        if (!slot->CanTake(*_pieceInfo)) return;
+        Drop(*_pieceInfo, *slot);
+    }
+    GameModule::EventOnRefreshJigsawPieceList.Trigger();
+    EventManager::jigsawItem_ShadownRefresh.Trigger();
+}
+
+void JigsawDragCtrl::SetState(JigsawCellState state) {
+    _state = state;
+    contentGO->SetActive(state != JigsawCellState::Drag);
+}
+
+}  // namespace tallygrid
