@@ -14,8 +14,6 @@ constexpr double SlideSeconds = 0.6;
 
 class Home : public PuzzleFixture, public Tracked {
 protected:
-    static GameModule& Progress() { return *Client::Ins->Game; }
-
     void Choose(std::string_view tab) {
         Tap(tab);
         Wait(SlideSeconds);
