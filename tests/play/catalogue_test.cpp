@@ -177,6 +177,21 @@ TEST_F(Catalogue, WheelDragAndButtonsReachTheOtherPuzzles) {
     Shot("catalogue-finished");
 }
 
+TEST_F(Catalogue, TheLastWinOfAPuzzleLeadsOnToTheNext) {
+    LaunchAtHome();
+    for (LevelInfo* level : Progress().GetLevelInfoByPuzzleID(1)) {
+        level->isCompleted = level->LevelIndex != GuidedLevel;
+    }
+    Tap("CellTip/BtnPlay");
+    Wait(SlideSeconds);
+    SolveLevel();
+    ContinueHome();
+    EXPECT_EQ(Title(), "Seaside");
+    EXPECT_FALSE(IsShown("LockObj"));
+    EXPECT_TRUE(IsShown(
+        fmt::format("Tile{}/whiteSplash", Progress().CurrentSelectLevelIndex - GameModule::MaxLevelNum)));
+}
+
 TEST_F(Catalogue, SurvivesASelectionOfALaterPuzzleAndAWinAfterItsTipHasClosed) {
     LaunchAtHome();
     LevelOpener& tip = Game().Find("CellTip").Object->Require<LevelOpener>();
