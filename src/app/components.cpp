@@ -52,6 +52,7 @@
 #include "screens/jigsaw/jigsaw_manager.h"
 #include "screens/jigsaw/jigsaw_piece_cell.h"
 #include "screens/jigsaw/jigsaw_piece_in_board_icon_info.h"
+#include "screens/jigsaw/kit/puzzle_controller.h"
 #include "screens/settings/set_dialog.h"
 #include "screens/settings/setting_toggle.h"
 #include "screens/settings/sns_button.h"
@@ -193,6 +194,7 @@ void AddJigsaw(ComponentRegistry& registry) {
     registry.Add<JigsawManager>("JigsawManager");
     registry.Add<JigsawPieceCell>("JigsawPieceCell");
     registry.Add<JigsawPieceInBoardIconInfo>("JigsawPieceInBoardIconInfo");
+    registry.Add<PuzzleController>("PuzzleController");
     registry.AddWidget<Image, Mask, MidScroller>("MidScroller");
 }
 
