@@ -111,7 +111,6 @@ private:
     void OnTipToggleClick(bool isOn);
     void SetBtnTipState(bool state);
     void OnUseTip(const Args& args);
-    bool PayForHint();
     void RevealLine(BoardLine line);
     void OnCleanButtonClick();
     void OnBtn_CleanConfirm_OKClick();

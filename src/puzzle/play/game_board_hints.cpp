@@ -1,6 +1,5 @@
 #include "client/analytics/stat_event.h"
 #include "client/core/client.h"
-#include "game/items/bag_module.h"
 #include "game/progress/game_module.h"
 #include "game/tasks/task_module.h"
 #include "puzzle/board/block_manager.h"
@@ -8,7 +7,7 @@
 #include "puzzle/play/step_button.h"
 #include "puzzle/tutorial/tip_guide_board.h"
 #include "screens/audio/audio_manager.h"
-#include "screens/shop/shop_tips_dialog.h"
+#include "screens/shop/charge.h"
 
 namespace tallygrid {
 
@@ -46,19 +45,13 @@ void GameBoard::OnUseTip(const Args& args) {
         FinishOneStep();
         return;
     }
-    if (!isFree && !PayForHint()) return;
+    if (!isFree && !charge::Coins(HintPrice)) return;
 
     RevealLine(line);
     // Closed at once, so that no gesture can take back what was paid for.
     FinishOneStep();
     WinIfDone();
     StatEvent::Buy_Seek_Rune.Trigger("id", cur_levelData->ID);
-}
-
-bool GameBoard::PayForHint() {
-    if (Client::Ins->Bag->AcquireItemInfo(ItemType::Gold)->ChangeAmount(-HintPrice, false)) return true;
-    ShopTipsDialog::TellShortage(true);
-    return false;
 }
 
 void GameBoard::RevealLine(BoardLine line) {

@@ -1,56 +1,20 @@
 #include "screens/catalogue/level_tip.h"
 
-#include <fmt/format.h>
-
-#include "client/core/client.h"
 #include "engine/templates/binder.h"
 #include "framework/localization/localized_util.h"
-#include "game/items/bag_module.h"
-#include "game/player/player_module.h"
-#include "game/progress/game_module.h"
-#include "screens/shop/shop_tips_dialog.h"
+#include "screens/shop/charge.h"
 
 namespace tallygrid {
 namespace {
-
-constexpr int ReplayCoins = 100;
-constexpr int ReplayRewardDiamonds = 1;
 
 constexpr float SlideDistance = 200;
 constexpr float SlideSeconds = 0.5f;
 constexpr float PulseScale = 0.9f;
 constexpr float PulseStepSeconds = 0.1f;
 
-std::string Diamonds(int count) {
-    const char* unit = count == 1 ? "UI_PUZZLECELLTIP_DIAMOND_SINGULAR" : "UI_PUZZLECELLTIP_DIAMOND";
-    return std::to_string(count) + LocalizedUtil::T(unit);
-}
-
-std::string CostOf(const LevelInfo& level) {
-    if (level.isResolving) return LocalizedUtil::T("UI_PUZZLECELLTIP_FREE");
-    if (level.isCompleted) return std::to_string(ReplayCoins) + LocalizedUtil::T("UI_PUZZLECELLTIP_GOLD");
-    return Diamonds(level.Data->Consume);
-}
-
 const char* ButtonKeyOf(const LevelInfo& level) {
     if (level.isResolving) return "UI_PUZZLECELLTIP_TXT_CONTINUE";
     return level.isCompleted ? "UI_PUZZLECELLTIP_TXT_RESTART" : "UI_PUZZLECELLTIP_TXT_PLAY";
-}
-
-bool TakeCoins(int coins) {
-    if (Client::Ins->Bag->AcquireItemInfo(ItemType::Gold)->ChangeAmount(-coins, false)) return true;
-    ShopTipsDialog::TellShortage(true);
-    return false;
-}
-
-bool TakeStamina(int stamina) {
-    PlayerModule& player = *Client::Ins->Player;
-    if (player.GetStamina() >= stamina) {
-        player.ChangeStamina(-stamina);
-        return true;
-    }
-    ShopTipsDialog::TellShortage(false);
-    return false;
 }
 
 }  // namespace
@@ -76,7 +40,7 @@ void LevelTip::AutoClose() {
 
 void LevelTip::UpdateChange() {
     if (!_curSelectCell) return;
-    TxtLevelInfo->SetText(fmt::format("{}", fmt::join(InfoLines(), "\n")));
+    TxtLevelInfo->SetText(level_lines::Join(InfoLines(Level())));
     TxtPlay->SetText(LocalizedUtil::T(ButtonKeyOf(Level())));
     _curSelectCell->UpdateCell();
 }
@@ -90,33 +54,13 @@ void LevelTip::Bind(Binder& bind) {
     TxtPlay = BtnPlay->GetComponentInChildren<Text>();
 }
 
-std::string LevelTip::GridLine() const {
-    return fmt::format("{0}{1}x{1}", LocalizedUtil::T("UI_PUZZLECELLTIP_GRID"), Level().Data->Size);
-}
-
-std::string LevelTip::DifficultyLine() const {
-    const int difficulty = Level().Data->Difficulty;
-    const int known = GameModule::DifficultyColor.contains(difficulty) ? difficulty : 1;
-    return LocalizedUtil::T("UI_PUZZLECELLTIP_DIFFICULTY") +
-           LocalizedUtil::T("UI_PUZZLECELLTIP_DIFFICULTY_" + std::to_string(known));
-}
-
-std::string LevelTip::RewardLine() const {
-    return LocalizedUtil::T("UI_PUZZLECELLTIP_REWARD") +
-           (Level().isCompleted ? Diamonds(ReplayRewardDiamonds) : "?");
-}
-
-std::string LevelTip::ConsumeLine() const {
-    return LocalizedUtil::T("UI_PUZZLECELLTIP_CONSUME") + CostOf(Level());
-}
-
 void LevelTip::OnConfirmClick() {
     const LevelInfo& level = Level();
     if (level.isResolving || IsFree()) {
         StartGame(Payment::None);
     } else if (level.isCompleted) {
-        if (TakeCoins(ReplayCoins)) StartGame(Payment::Coins);
-    } else if (TakeStamina(level.Data->Consume)) {
+        if (charge::Coins(ReplayCoins)) StartGame(Payment::Coins);
+    } else if (charge::Stamina(level.Data->Consume)) {
         StartGame(Payment::Stamina);
     }
     UpdateChange();

@@ -7,6 +7,7 @@
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/text.h"
 #include "game/level_opener.h"
+#include "screens/catalogue/level_lines.h"
 #include "screens/catalogue/level_tile.h"
 
 namespace tallygrid {
@@ -36,20 +37,18 @@ public:
     void OnGameWin() override { UpdateChange(); }
 
 protected:
+    static constexpr int ReplayCoins = 100;
+
     // How a start was paid for.
     enum class Payment { None, Coins, Stamina };
 
     // Whether every start is without charge.
     virtual bool IsFree() const { return false; }
-    virtual std::vector<std::string> InfoLines() const = 0;
+    virtual std::vector<std::string> InfoLines(const LevelInfo& level) const = 0;
     virtual void StartGame(Payment payment) = 0;
 
-    // These are for the level on display.
+    // The level on display.
     LevelInfo& Level() const { return _curSelectCell->Info(); }
-    std::string GridLine() const;
-    std::string DifficultyLine() const;
-    std::string RewardLine() const;
-    std::string ConsumeLine() const;
 
 private:
     void OnEnable() override { UpdateChange(); }

@@ -29,14 +29,13 @@ int& PuzzleCellTip::SelectedLevel() const {
     return Client::Ins->Game->CurrentSelectLevelIndex;
 }
 
-std::vector<std::string> PuzzleCellTip::InfoLines() const {
-    const LevelData& data = *Level().Data;
+std::vector<std::string> PuzzleCellTip::InfoLines(const LevelInfo& level) const {
     return {
-        GridLine(),
-        DifficultyLine(),
-        RewardLine(),
-        ConsumeLine(),
-        LocalizedUtil::T("UI_PUZZLECELLTIP_PIECE") + std::to_string(Level().isCompleted ? 0 : data.Piece),
+        level_lines::Grid(level),
+        level_lines::Difficulty(level),
+        level_lines::Reward(level),
+        level_lines::Consume(level, ReplayCoins),
+        LocalizedUtil::T("UI_PUZZLECELLTIP_PIECE") + std::to_string(level.isCompleted ? 0 : level.Data->Piece),
     };
 }
 

@@ -11,7 +11,7 @@ public:
     int& SelectedLevel() const override;
 
 private:
-    std::vector<std::string> InfoLines() const override;
+    std::vector<std::string> InfoLines(const LevelInfo& level) const override;
     void StartGame(Payment payment) override;
 };
 

@@ -14,6 +14,10 @@ int& AdventureCellTip::SelectedLevel() const {
     return Client::Ins->Game->CurrentSelectLevelIndex;
 }
 
+std::vector<std::string> AdventureCellTip::InfoLines(const LevelInfo& level) const {
+    return {level_lines::Grid(level), level_lines::Difficulty(level)};
+}
+
 void AdventureCellTip::StartGame(Payment) {
     GameModule& game = *Client::Ins->Game;
     const int level = Level().LevelIndex;

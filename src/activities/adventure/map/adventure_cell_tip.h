@@ -12,7 +12,7 @@ public:
 
 private:
     bool IsFree() const override { return true; }
-    std::vector<std::string> InfoLines() const override { return {GridLine(), DifficultyLine()}; }
+    std::vector<std::string> InfoLines(const LevelInfo& level) const override;
     void StartGame(Payment payment) override;
 };
 
