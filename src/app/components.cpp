@@ -11,7 +11,12 @@
 #include "activities/adventure/map/chest_guide.h"
 #include "activities/adventure/shop/activity_adventure_shop_dialog.h"
 #include "activities/adventure/shop/bought_chests_dialog.h"
+#include "activities/challenge/activity_pro_cell.h"
+#include "activities/challenge/activity_pro_cell_tip.h"
+#include "activities/challenge/activity_pro_level_cell.h"
 #include "activities/hub/activity_board.h"
+#include "activities/picture/activity_picture_cell.h"
+#include "activities/picture/picture_activity_replay_dialog.h"
 #include "client/client_components.h"
 #include "console/console_components.h"
 #include "engine/graphics/canvas.h"
@@ -225,6 +230,19 @@ void AddActivityHub(ComponentRegistry& registry) {
     registry.Add<PagedSection>("PagedSection");
 }
 
+void AddPictureActivity(ComponentRegistry& registry) {
+    registry.Add<ActivityPictureCell>("ActivityPictureCell");
+    registry.Add<PictureActivityReplayDialog>("PictureActivityReplayDialog");
+    registry.Add<PictureMasks>("PictureMasks");
+    registry.Add<PicturePuzzleItem>("PicturePuzzleItem");
+}
+
+void AddChallengeActivity(ComponentRegistry& registry) {
+    registry.Add<ActivityProCell>("ActivityProCell");
+    registry.Add<ActivityProCellTip>("ActivityProCellTip");
+    registry.Add<ActivityProLevelCell>("ActivityProLevelCell");
+}
+
 void AddAdventureMap(ComponentRegistry& registry) {
     registry.Add<ActivityAdventureCell>("ActivityAdventureCell");
     registry.Add<ActivityAdventureStartsDialog>("ActivityAdventureStartsDialog");
@@ -260,6 +278,8 @@ void RegisterComponents() {
     AddShop(registry);
     AddKeyShop(registry);
     AddActivityHub(registry);
+    AddPictureActivity(registry);
+    AddChallengeActivity(registry);
     AddAdventureMap(registry);
     AddChests(registry);
     AddDesktop(registry);

@@ -59,8 +59,11 @@ void ActivityBoard::OnEnable() {
 
 void ActivityBoard::OnStart() {
     lastClickTime = wall_clock::UtcNow();
+    _pictures->SetPages(Game->GetAllActivityPictureData(),
+                        LastUnlockedPage(Game->ActivityPictureInfos.Values()).value_or(0));
     RefreshFinishNum();
-    ScrollToLastUnlockProPage();
+    _challenges->SetPages(Game->GetAllActivityProData(),
+                          LastUnlockedPage(Game->ActivityProInfos.Values()).value_or(0));
     InitAdventure();
 }
 

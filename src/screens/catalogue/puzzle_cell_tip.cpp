@@ -35,7 +35,8 @@ std::vector<std::string> PuzzleCellTip::InfoLines(const LevelInfo& level) const 
         level_lines::Difficulty(level),
         level_lines::Reward(level),
         level_lines::Consume(level, ReplayCoins),
-        LocalizedUtil::T("UI_PUZZLECELLTIP_PIECE") + std::to_string(level.isCompleted ? 0 : level.Data->Piece),
+        LocalizedUtil::T("UI_PUZZLECELLTIP_PIECE") +
+            std::to_string(level.isCompleted ? 0 : level.Data->Piece),
     };
 }
 

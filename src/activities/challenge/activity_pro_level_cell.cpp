@@ -1,0 +1,55 @@
+#include "activities/challenge/activity_pro_level_cell.h"
+
+#include <fmt/format.h>
+
+#include "engine/templates/binder.h"
+
+namespace tallygrid {
+namespace {
+
+constexpr float BlinkSeconds = 0.3f;
+
+}  // namespace
+
+void ActivityProLevelCell::InitContent(int proID, LevelInfo& info, LevelPage& proCell) {
+    _info = &info;
+    _proCell = proCell;
+    if (info.ProIndex == 0) info.ProIndex = proID;
+
+    const LevelData& level = *info.Data;
+    imgSuccess->Show(level);
+    ObjLock->SetColor(_colors.at(std::clamp<int>(level.Difficulty, 1, _colors.size()) - 1));
+    TxtDifficulty->SetText(fmt::format("{0}x{0}", level.Size));
+    UpdateCell();
+}
+
+void ActivityProLevelCell::UpdateCell() {
+    const bool showsPicture = _info->isCompleted && !_info->isResolving;
+    ObjLock->Object().SetActive(!_info->isCompleted && !_info->isResolving);
+    ObjContinue->SetActive(_info->isResolving);
+    imgSuccess->Object().SetActive(showsPicture);
+    TxtDifficulty->Object().SetActive(!showsPicture);
+}
+
+void ActivityProLevelCell::PlaySplash() {
+    StopSplash();
+    _splash =
+        tween::Fade(Splash, 0, BlinkSeconds).Ease(Ease::Linear).Loops(Tween::Forever, LoopMode::BackAndForth);
+}
+
+void ActivityProLevelCell::StopSplash() {
+    _splash.Kill();
+    Splash->SetAlpha(1);
+}
+
+void ActivityProLevelCell::Bind(Binder& bind) {
+    bind.Field("imgSuccess", imgSuccess);
+    bind.Field("ObjLock", ObjLock);
+    bind.Field("ObjContinue", ObjContinue);
+    bind.Field("TxtDifficulty", TxtDifficulty);
+    bind.Field("Splash", Splash);
+    if (!bind.Value("colors", _colors)) bind.Fail("a challenge's tile needs the attribute \"colors\"");
+    bind.Handler("OnClick", &ActivityProLevelCell::OnClick);
+}
+
+}  // namespace tallygrid
