@@ -204,7 +204,7 @@ TEST_F(JigsawTest, TheTrayScrollsSidewaysAndOnceEmptyTurnsTheHomePages) {
     for (const float sideways : {15.f, 16.f}) {
         const Vec2 start = CenterOf("Piece3");
         Game().Down(0, start);
-        Game().Move(0, start - Vec2{sideways, 20} * screen::Scale());
+        Game().Move(0, start - Vec2{sideways, 13.5f} * screen::Scale());
         EXPECT_EQ(IsShown("SelectedJigsawCell"), sideways == 15);
         Game().Move(0, start + Vec2{-100, 80});
         Wait(0.3);

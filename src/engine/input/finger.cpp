@@ -57,10 +57,14 @@ void Finger::Move(Vec2 position) {
         if (i == 0 || hits[i] != hits[i - 1]) Hover(hits[i]);
     }
 
-    _event.Position = position;
-    _event.Delta = position - (_hasTravelled ? from : _event.PressPosition);
     if (!_hasTravelled) TryToBeginDrag();
-    Send(_dragTarget, &DragHandler::OnDrag, _event);
+    DragTo(position);
+}
+
+void Finger::DragTo(Vec2 position) {
+    _event.Position = position;
+    _event.Delta = position - std::exchange(_dragPosition, position);
+    if (_event.Delta != Vec2(0)) Send(_dragTarget, &DragHandler::OnDrag, _event);
 }
 
 void Finger::TryToBeginDrag() {
@@ -77,6 +81,8 @@ void Finger::TryToBeginDrag() {
     if (_dragTarget != _pressTarget)
         Send(std::exchange(_pressTarget, nullptr), &PressHandler::OnPointerUp, atPress);
     Send(_dragTarget, &DragHandler::OnBeginDrag, atPress);
+    _dragPosition = _event.PressPosition;
+    DragTo(_dragPosition + travel * (DragThreshold / Length(travel)));
 }
 
 void Finger::Up() {

@@ -20,10 +20,12 @@ public:
 private:
     void Hover(SceneObject* hit);
     void TryToBeginDrag();
+    void DragTo(Vec2 position);
 
     bool _isDown = false;
     bool _hasTravelled = false;
     Vec2 _position{0};
+    Vec2 _dragPosition{0};
     PointerEvent _event;
     Ref<SceneObject> _pressTarget;
     Ref<SceneObject> _hoverTarget;

@@ -50,7 +50,7 @@ public:
     // On the press.
     virtual void OnInitializePotentialDrag(PointerEvent&) {}
     // Once the pointer has travelled a little. The event still stands at the press, and the first drag event
-    // follows at once with the way so far.
+    // follows at once, equally short for a fast pointer and a slow one.
     virtual void OnBeginDrag(PointerEvent&) {}
     virtual void OnDrag(PointerEvent&) {}
     virtual void OnEndDrag(PointerEvent&) {}

@@ -119,7 +119,8 @@ TEST_F(Input, ADragTakesThePressOver) {
     Move(Middle + Vec2(40, 0));
     Up();
     EXPECT_TRUE(input::WentUp());
-    EXPECT_THAT(TakeHeard(), ElementsAre("Row up", "List begin", "List drag 30", "List drag 10", "List end"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("Row up", "List begin", "List drag 20", "List drag 10",
+                                         "List drag 10", "List end"));
 }
 
 TEST_F(Input, AFastStrokeEntersEveryCellOnItsWayButOnlyWhilePressed) {
