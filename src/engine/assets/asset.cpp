@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/assets/asset_format.h"
 #include "engine/audio/audio.h"
 #include "engine/graphics/font.h"
 #include "engine/graphics/sprite.h"
@@ -12,18 +13,6 @@
 
 namespace tallygrid::assets {
 namespace {
-
-struct Format {
-    std::string_view Extension;
-    AssetKind Kind;
-};
-
-// An atlas stands before the sheet that shares its path.
-constexpr Format Formats[] = {
-    {".atlas", AssetKind::Atlas}, {".xml", AssetKind::Template}, {".json", AssetKind::Text},
-    {".txt", AssetKind::Text},    {".svg", AssetKind::Sprite},   {".png", AssetKind::Sprite},
-    {".wav", AssetKind::Sound},   {".ttf", AssetKind::Font},
-};
 
 std::map<std::pair<std::string, AssetKind>, AssetPtr> cache;
 Loader currentLoader;
@@ -46,7 +35,7 @@ AssetPtr DecodeUnchecked(const std::string& path, std::string_view extension, st
 AssetPtr LoadBuiltIn(const std::string& path, AssetKind kind) {
     if (const auto known = cache.find({path, kind}); known != cache.end()) return known->second;
     for (const Format& format : Formats) {
-        if (kind != AssetKind::Any && kind != format.Kind) continue;
+        if (!format.Serves(kind)) continue;
         const std::filesystem::path file = device::AssetsFolder() / (path + std::string(format.Extension));
         if (!files::Exists(file)) continue;
         if (kind == AssetKind::Any) return LoadBuiltIn(path, format.Kind);

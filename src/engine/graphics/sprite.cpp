@@ -5,6 +5,7 @@
 #include "engine/graphics/raster_cache.h"
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
+#include "engine/platform/log.h"
 #include "engine/platform/plain_text.h"
 #include "engine/templates/theme.h"
 
@@ -66,12 +67,23 @@ SpritePtr ReadDrawingLine(const std::string& path, const std::vector<std::string
     if (words.size() != 2 && words.size() != 3) return nullptr;
     const SpritePtr drawing = assets::Load<Sprite>(std::string(words[1]));
     const std::optional<Color> tint = words.size() == 3 ? theme::FindColor(words[2]) : Color::White();
-    return drawing && drawing->IsDrawing() && tint ? drawing->Tinted(path, *tint) : nullptr;
+    if (!drawing || !tint) return nullptr;
+    // A patch may have put pixels in a drawing's place, and those cannot be tinted.
+    return drawing->IsDrawing() ? drawing->Tinted(path, *tint)
+                                : std::make_shared<Sprite>(path, drawing->RegionFor(drawing->Size()));
 }
 
-std::shared_ptr<Texture> ReadSheet(const std::string& path, std::string_view filter) {
+bool NamesMissingDrawing(const std::vector<std::string_view>& words) {
+    return words.size() > 1 && !assets::Load<Sprite>(std::string(words[1]));
+}
+
+std::shared_ptr<Texture> ReadSheet(const std::string& path, std::string_view filter, std::string_view bytes) {
     if (filter != "pixels" && filter != "smooth") throw std::runtime_error("line 1 names no kind of atlas");
-    return std::make_shared<Texture>(Bitmap::Decode(files::Read(device::AssetsFolder() / (path + ".png"))),
+    const size_t mark = bytes.find(SpriteAtlas::SheetMark);
+    Bitmap sheet = mark == std::string_view::npos
+                       ? Bitmap::Decode(files::Read(device::AssetsFolder() / (path + ".png")))
+                       : Bitmap::Decode(bytes.substr(mark + 1));
+    return std::make_shared<Texture>(std::move(sheet),
                                      filter == "pixels" ? Texture::Filter::Pixels : Texture::Filter::Smooth);
 }
 
@@ -120,13 +132,17 @@ Region Sprite::RegionFor(Vec2 pixelSize, bool isGrey) const {
     });
 }
 
-SpriteAtlas::SpriteAtlas(std::string path, std::string_view text) : Asset(std::move(path)) {
-    const std::vector<std::string> lines = plain_text::Split(text, '\n');
+SpriteAtlas::SpriteAtlas(std::string path, std::string_view bytes) : Asset(std::move(path)) {
+    const std::vector<std::string> lines = plain_text::Split(bytes.substr(0, bytes.find(SheetMark)), '\n');
     const std::string_view kind = plain_text::Trim(lines.front());
-    const std::shared_ptr<Texture> sheet = kind == "sprites" ? nullptr : ReadSheet(Path(), kind);
+    const std::shared_ptr<Texture> sheet = kind == "sprites" ? nullptr : ReadSheet(Path(), kind, bytes);
     for (size_t i = 1; i < lines.size(); ++i) {
         const std::vector<std::string_view> words = plain_text::Words(lines[i]);
         if (words.empty()) continue;
+        if (!sheet && NamesMissingDrawing(words)) {
+            log::Error("null sprite for {}", words.front());
+            continue;
+        }
         const std::string spritePath = Path() + "/" + std::string(words.front());
         _sprites.push_back(sheet ? ReadSheetLine(spritePath, words, sheet)
                                  : ReadDrawingLine(spritePath, words));

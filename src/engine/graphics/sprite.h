@@ -42,12 +42,15 @@ private:
 //
 // The first line of its file is "pixels" or "smooth", the filter of the sheet that lies beside it, followed
 // by a line "name x y width height" for each sprite. Or it is "sprites", followed by lines "name path" or
-// "name path colour" that name drawings.
+// "name path colour" that name drawings; one that is missing is logged and left out.
 class SpriteAtlas : public Asset {
 public:
     static constexpr AssetKind Kind = AssetKind::Atlas;
 
-    SpriteAtlas(std::string path, std::string_view text);
+    // A patch is a single file, so there the sheet follows the lines, after this byte.
+    static constexpr char SheetMark = '\0';
+
+    SpriteAtlas(std::string path, std::string_view bytes);
 
     // A sprite's `Name` is the one it has here.
     const std::vector<SpritePtr>& Sprites() const { return _sprites; }

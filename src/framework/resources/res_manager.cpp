@@ -1,8 +1,8 @@
 #include "framework/resources/res_manager.h"
 
-#include "engine/audio/audio.h"
-#include "engine/graphics/font.h"
-#include "engine/graphics/sprite.h"
+#include <algorithm>
+
+#include "engine/assets/asset_format.h"
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
@@ -14,9 +14,9 @@
 namespace tallygrid {
 namespace {
 
-template <class... Kinds>
-bool IsOfKind(const AssetPtr& asset, AssetKind kind) {
-    return ((kind == Kinds::Kind && dynamic_cast<Kinds*>(asset.get())) || ...);
+bool HoldsOtherKind(const std::string& extension, AssetKind kind) {
+    const auto format = std::ranges::find(assets::Formats, extension, &assets::Format::Extension);
+    return format != std::end(assets::Formats) && !format->Serves(kind);
 }
 
 // Null when the file holds another asset, or one of another kind. Damage is logged, and gives null too.
@@ -27,10 +27,9 @@ AssetPtr ReadOverride(const std::filesystem::path& file, const std::string& path
         const std::filesystem::path fileName = packed->FileName;
         if (fileName.stem() != std::filesystem::path(path).filename()) return nullptr;
 
-        AssetPtr asset = assets::Decode(path, fileName.extension().string(), std::move(packed->Bytes));
-        const bool matches = kind == AssetKind::Any ||
-                             IsOfKind<TextAsset, Sprite, SpriteAtlas, Template, Sound, Font>(asset, kind);
-        return matches ? asset : nullptr;
+        // Asked before decoding, which would never end for an atlas that names itself as a drawing.
+        if (HoldsOtherKind(fileName.extension(), kind)) return nullptr;
+        return assets::Decode(path, fileName.extension().string(), std::move(packed->Bytes));
     } catch (const std::runtime_error& failure) {
         log::Error("{}: {}", file.string(), failure.what());
         return nullptr;

@@ -141,5 +141,15 @@ TEST_F(UResourcesTest, AnAtlasFindsTheFirstSpriteOfAName) {
     EXPECT_FALSE(Atlas::Load("Missing"));
 }
 
+TEST_F(UResourcesTest, AnAtlasOfDrawingsLeavesOutThoseItCannotFind) {
+    WriteOverride("Dot.png", Bitmap(5, 3).EncodePng());
+    WriteOverride("Icons.atlas", "sprites\ngone Missing\nitself Icons\ndot Dot\n");
+    const std::shared_ptr<Atlas> atlas = Atlas::Load("Icons");
+    ASSERT_TRUE(atlas);
+    ASSERT_THAT(atlas->Sprites(), testing::SizeIs(1));
+    EXPECT_EQ(atlas->GetSprite("dot")->Size(), Vec2(5, 3));
+    EXPECT_THAT(TakeErrors(), ElementsAre("null sprite for gone", "null sprite for itself"));
+}
+
 }  // namespace
 }  // namespace tallygrid
