@@ -13,10 +13,12 @@ TEST(CopyStep, RemovesTheCopyOfADeletedSourceAndTouchesNothingElse) {
     const TempFolder content;
     const TempFolder assets;
     WriteFile(content / "templates/UI/Old.xml", "old");
+    WriteFile(content / "templates/README.md", "for developers");
     WriteFile(content / "art/Icons/coin.svg", "coin");
     WriteFile(assets / "Data.json", "of another step");
     CopyTemplatesAndArt({content.Path(), assets.Path()});
     ASSERT_EQ(ReadFile(assets / "UI/Old.xml"), "old");
+    EXPECT_FALSE(fs::exists(assets / "README.md"));
 
     const auto longAgo = fs::last_write_time(assets / "Icons/coin.svg") - std::chrono::hours(1);
     fs::last_write_time(assets / "Icons/coin.svg", longAgo);

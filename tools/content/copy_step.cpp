@@ -14,6 +14,7 @@ void CopyTemplatesAndArt(const Folders& folders) {
     for (const char* name : {"templates", "art"}) {
         const fs::path root = folders.Content / name;
         for (const fs::path& file : FilesBelow(root)) {
+            if (file.extension() == ".md") continue;
             const std::string asset = file.lexically_relative(root).generic_string();
             if (!copied.insert(asset).second) throw ContentError({file}, "a template has the same path");
             WriteFile(folders.Assets / asset, ReadFile(file));
