@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/platform/files.h"
+#include "engine/platform/random.h"
 #include "framework/mallow/mallow_exception.h"
 #include "framework/mallow/utility/assembly.h"
 #include "framework/mallow/utility/converter.h"
@@ -31,7 +32,12 @@ TEST(MallowUtility, RandomNumbersLeaveOutTheUpperBoundAndRepeatWithASeed) {
     EXPECT_THAT(seen, ElementsAre(-1, 0, 1));
     EXPECT_EQ(Random::GetRandom(3, 3), 3);
     EXPECT_THROW(Random::GetRandom(-1), std::out_of_range);
+
+    random::Seed(1);
+    const std::string guid = random::Guid();
+    random::Seed(1);
     Random::SetSeed(5);
+    EXPECT_EQ(random::Guid(), guid);
     EXPECT_EQ(Random::GetRandomDouble(), first);
 }
 

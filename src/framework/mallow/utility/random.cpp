@@ -1,14 +1,21 @@
 #include "framework/mallow/utility/random.h"
 
 #include <limits>
+#include <optional>
+#include <random>
 #include <stdexcept>
 
 #include "engine/platform/random.h"
 
 namespace tallygrid::mallow::Utility::Random {
+namespace {
+
+std::optional<std::mt19937_64> seeded;
+
+}  // namespace
 
 void SetSeed(int seed) {
-    random::Seed(static_cast<std::uint64_t>(seed));
+    seeded.emplace(static_cast<std::uint64_t>(seed));
 }
 
 int GetRandom() {
@@ -21,7 +28,9 @@ int GetRandom(int maxValue) {
 
 int GetRandom(int minValue, int maxValue) {
     if (maxValue < minValue) throw std::out_of_range("maxValue is below minValue");
-    return random::Range(minValue, maxValue);
+    if (maxValue == minValue) return minValue;
+    if (!seeded) return random::Range(minValue, maxValue);
+    return std::uniform_int_distribution(minValue, maxValue - 1)(*seeded);
 }
 
 double GetRandomDouble() {

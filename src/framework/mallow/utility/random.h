@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <span>
 
-// Random numbers, drawn from the engine's one source.
+// Random numbers. They come from the engine's source until they are given a seed.
 namespace tallygrid::mallow::Utility::Random {
 
-// Seeds that source, for every other user of it too.
+// Starts a sequence of their own, which neither disturbs the engine's numbers nor is disturbed by them.
 void SetSeed(int seed);
 
 // From the lower bound, or 0, up to but not including the upper bound, or the largest int. Equal bounds give
