@@ -85,6 +85,18 @@ std::u16string ToUtf16(std::string_view text) {
     return units;
 }
 
+bool IsHighSurrogate(char32_t unit) {
+    return unit >= HighSurrogates && unit < HighSurrogates + SurrogateCount;
+}
+
+bool IsLowSurrogate(char32_t unit) {
+    return unit >= LowSurrogates && unit < LowSurrogates + SurrogateCount;
+}
+
+char32_t JoinSurrogates(char32_t high, char32_t low) {
+    return FirstPaired + (high - HighSurrogates) * SurrogateCount + (low - LowSurrogates);
+}
+
 std::string_view WithoutByteOrderMark(std::string_view text) {
     constexpr std::string_view Mark = "\xEF\xBB\xBF";
     return text.starts_with(Mark) ? text.substr(Mark.size()) : text;

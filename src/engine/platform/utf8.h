@@ -21,6 +21,11 @@ std::size_t Count(std::string_view text);
 
 std::u16string ToUtf16(std::string_view text);
 
+// The two halves in which UTF-16 spells a character beyond U+FFFF.
+bool IsHighSurrogate(char32_t unit);
+bool IsLowSurrogate(char32_t unit);
+char32_t JoinSurrogates(char32_t high, char32_t low);
+
 std::string_view WithoutByteOrderMark(std::string_view text);
 
 }  // namespace tallygrid::utf8

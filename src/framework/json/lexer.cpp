@@ -10,10 +10,6 @@ namespace tallygrid {
 namespace {
 
 constexpr char32_t EndOfTextCharacter = 0xFFFF;
-constexpr char32_t HighSurrogates = 0xD800;
-constexpr char32_t LowSurrogates = 0xDC00;
-constexpr char32_t SurrogatesOfAKind = 0x400;
-constexpr char32_t FirstPairedCharacter = 0x10000;
 constexpr int HexDigitsOfAUnit = 4;
 
 bool IsDigit(char character) {
@@ -26,10 +22,6 @@ bool IsWhiteSpace(char character) {
 
 bool EndsNumber(char character) {
     return character == ',' || character == ']' || character == '}' || IsWhiteSpace(character);
-}
-
-bool IsAmong(char32_t unit, char32_t surrogates) {
-    return unit >= surrogates && unit < surrogates + SurrogatesOfAKind;
 }
 
 }  // namespace
@@ -129,15 +121,13 @@ bool Lexer::ReadEscapedCharacter(std::string& value) {
     if (!ReadCodeUnit(character)) return false;
     const std::size_t afterFirst = _position;
     char32_t low = 0;
-    if (IsAmong(character, HighSurrogates) && Accept('\\') && Accept('u') && ReadCodeUnit(low) &&
-        IsAmong(low, LowSurrogates)) {
-        character =
-            FirstPairedCharacter + (character - HighSurrogates) * SurrogatesOfAKind + (low - LowSurrogates);
+    if (utf8::IsHighSurrogate(character) && Accept('\\') && Accept('u') && ReadCodeUnit(low) &&
+        utf8::IsLowSurrogate(low)) {
+        character = utf8::JoinSurrogates(character, low);
     } else {
         _position = afterFirst;
     }
-    const bool isHalf = IsAmong(character, HighSurrogates) || IsAmong(character, LowSurrogates);
-    utf8::Append(value, isHalf ? utf8::Replacement : character);
+    utf8::Append(value, character);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/plain_text.h"
 #include "engine/platform/preferences.h"
+#include "framework/json/number_text.h"
 #include "framework/security/aes_util.h"
 #include "framework/security/md5_util.h"
 
@@ -31,10 +32,10 @@ void PlayerPrefsAES::SetLong(const std::string& key, std::int64_t value) {
     SetString(key, std::to_string(value));
 }
 void PlayerPrefsAES::SetFloat(const std::string& key, float value) {
-    SetString(key, fmt::format("{:.7G}", value));
+    SetString(key, number_text::General(value));
 }
 void PlayerPrefsAES::SetDouble(const std::string& key, double value) {
-    SetString(key, fmt::format("{:.15G}", value));
+    SetString(key, number_text::General(value));
 }
 void PlayerPrefsAES::SetBool(const std::string& key, bool value) {
     SetString(key, value ? "True" : "False");

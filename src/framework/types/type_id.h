@@ -3,10 +3,9 @@
 #include <string>
 #include <typeinfo>
 
-namespace tallygrid {
+#include "engine/core/class_name.h"
 
-// The name, with its namespaces, of a type that is known only while the program runs.
-std::string FullTypeName(const std::type_info& type);
+namespace tallygrid {
 
 // A type as a value, for choosing a type while the program runs. `TypeId()` stands for no type and tests
 // false.
