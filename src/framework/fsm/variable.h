@@ -23,6 +23,7 @@ public:
     virtual std::string ToString() const = 0;
 };
 
+// A variable that holds a `T`.
 template <class T>
 class TypedVariable : public Variable {
 public:

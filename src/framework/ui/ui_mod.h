@@ -14,6 +14,9 @@ class UIMod;
 template <>
 class UIMod<void> : public UIStack {
 public:
+    // A note of the owner's, such as the name of the screen on top. The stack neither sets nor reads it.
+    std::string Current;
+
     // Prefers the current language's copy. Throws `AssetError` when there is none at all.
     static TemplatePtr GetTemplate(const std::string& name);
 

@@ -6,6 +6,7 @@
 
 namespace tallygrid {
 
+// The operations of a list whose items are counted by position.
 template <class T>
 class IListDS {
 public:

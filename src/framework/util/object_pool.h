@@ -61,6 +61,7 @@ private:
     std::map<std::string, SubPool> _pools;
 };
 
+// Makes pools for code that has no template to hold one.
 class ObjectPoolManager {
 public:
     // The pool stands on a new object named `poolName` + "_Pool".

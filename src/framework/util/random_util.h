@@ -4,6 +4,7 @@
 
 namespace tallygrid {
 
+// Samples drawn from the engine's random numbers.
 class RandomUtil {
 public:
     // `count` different numbers out of 0 to `total` - 1, in random order. Throws std::out_of_range when there

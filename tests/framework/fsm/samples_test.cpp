@@ -4,7 +4,7 @@
 #include "framework/fsm/samples/control.h"
 #include "framework/fsm/samples/game_state_ctrl.h"
 #include "framework/fsm/samples/play_state.h"
-#include "support/scene_fixture.h"
+#include "support/framework_fixture.h"
 
 namespace tallygrid::yfsm {
 namespace {
@@ -66,6 +66,21 @@ TEST_F(TransitionTableTest, RowsOfBulletsAreCentredOnTheGunAtAnyRate) {
             row.push_back(field.Child(index).LocalPosition().x);
         EXPECT_EQ(row, expected) << rate;
     }
+}
+
+using TransitionTableTemplate = FrameworkFixture;
+
+TEST_F(TransitionTableTemplate, HoldsAWholeMachine) {
+    Control& control = Build(R"(
+        <Object id="Control">
+          <Control/> <PauseState/> <MenuState/> <PlayState/> <GameOverState/>
+          <Object id="gunPort"/>
+        </Object>)")
+                           .Require<Control>();
+    control.MakeFsm();
+    Down({10, 10});
+    control.Machine().CurrentState()->Reason();
+    EXPECT_EQ(control.Machine().CurrentStateID(), StateID::Play);
 }
 
 using GameStateCtrlTest = SceneFixture;

@@ -1,5 +1,6 @@
 #include "engine/scene/scene.h"
 #include "engine/widgets/toggle.h"
+#include "framework/editing/mul_mat_particle.h"
 #include "framework/ui/item_long_tap_loop_do_task.h"
 #include "framework/ui/text_pro.h"
 #include "framework/ui/ui_grey.h"
@@ -69,6 +70,13 @@ TEST_F(SmallComponents, VerticalTextRunsDownwardAndThenLeftward) {
     EXPECT_NEAR(glyphs[0].Pen.x + glyphs[0].Advance / 2, 180, 0.01);
     EXPECT_EQ(glyphs[1].Pen - glyphs[0].Pen, Vec2(0, -60));
     EXPECT_EQ(glyphs[2].Pen - glyphs[0].Pen, Vec2(-60, 0));
+}
+
+TEST_F(SmallComponents, ParticleMaterialsAreHandedOnAtEachChange) {
+    const SceneObject& sparks = Build(R"(<Object><MulMatParticle mats="glow trail"/></Object>)");
+    EXPECT_THAT(sparks.Require<ParticleRenderer>().Materials, testing::ElementsAre("glow", "trail"));
+    sparks.Require<MulMatParticle>().SetMats({"smoke"});
+    EXPECT_THAT(sparks.Require<ParticleRenderer>().Materials, testing::ElementsAre("smoke"));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "framework/util/navmesh_agent_extension.h"
 #include "framework/util/object_pool.h"
 #include "framework/util/timed_tasks.h"
 #include "framework/util/transform_extension_methods.h"
@@ -61,6 +62,11 @@ TEST_F(SceneUtilities, FindsActiveObjectsDepthFirstAndUndoesScales) {
     EXPECT_EQ(Methods::FindOrCreate(root, "New").Parent(), &root);
     EXPECT_EQ(Methods::CounteractLocalScale(coin), Vec2(2, 1));
     EXPECT_EQ(Methods::ScreenPosRate(coin), Vec2(0.5f));
+}
+
+TEST(NavmeshAgent, ArrivesHalfAUnitBeforeItStops) {
+    EXPECT_TRUE(NavmeshAgentExtension::IsArrive({.RemainingDistance = 2.5f, .StoppingDistance = 2}));
+    EXPECT_FALSE(NavmeshAgentExtension::IsArrive({.RemainingDistance = 2.6f, .StoppingDistance = 2}));
 }
 
 }  // namespace
