@@ -1,5 +1,9 @@
 #include "app/components.h"
 
+#include "activities/adventure/chests/adventure_box_reward_dialog.h"
+#include "activities/adventure/chests/adventure_open_box_dialog.h"
+#include "activities/adventure/chests/box_controller.h"
+#include "activities/adventure/chests/box_slot.h"
 #include "activities/adventure/chests/chest_opening.h"
 #include "activities/adventure/map/activity_adventure_cell.h"
 #include "activities/adventure/map/activity_adventure_starts_dialog.h"
@@ -9,6 +13,11 @@
 #include "activities/adventure/map/adventure_lines.h"
 #include "activities/adventure/map/adventure_start_game_guide_board.h"
 #include "activities/adventure/map/chest_guide.h"
+#include "activities/adventure/settlement/activity_adventure_end_dialog_iap.h"
+#include "activities/adventure/settlement/activity_adventure_end_dialog_no_iap.h"
+#include "activities/adventure/settlement/activity_adventure_end_dialog_no_reward.h"
+#include "activities/adventure/settlement/reward_amounts.h"
+#include "activities/adventure/settlement/settled_chests.h"
 #include "activities/adventure/shop/activity_adventure_shop_dialog.h"
 #include "activities/adventure/shop/bought_chests_dialog.h"
 #include "activities/challenge/activity_pro_cell.h"
@@ -254,7 +263,20 @@ void AddAdventureMap(ComponentRegistry& registry) {
     registry.Add<ChestGuide>("ChestGuide");
 }
 
-void AddChests(ComponentRegistry&) {}
+void AddChests(ComponentRegistry& registry) {
+    registry.Add<AdventureBoxRewardDialog>("AdventureBoxRewardDialog");
+    registry.Add<AdventureOpenBoxDialog>("AdventureOpenBoxDialog");
+    registry.Add<BoxController>("BoxController");
+    registry.Add<BoxSlot>("BoxSlot");
+}
+
+void AddSettlement(ComponentRegistry& registry) {
+    registry.Add<ActivityAdventureEndDialog_IAP>("ActivityAdventureEndDialog_IAP");
+    registry.Add<ActivityAdventureEndDialog_NoIAP>("ActivityAdventureEndDialog_NoIAP");
+    registry.Add<ActivityAdventureEndDialog_NoReward>("ActivityAdventureEndDialog_NoReward");
+    registry.Add<RewardAmounts>("RewardAmounts");
+    registry.Add<SettledChests>("SettledChests");
+}
 
 void AddDesktop(ComponentRegistry& registry) {
     RegisterConsoleComponents(registry);
@@ -282,6 +304,7 @@ void RegisterComponents() {
     AddChallengeActivity(registry);
     AddAdventureMap(registry);
     AddChests(registry);
+    AddSettlement(registry);
     AddDesktop(registry);
 }
 

@@ -1,5 +1,6 @@
 #include "app/screen_links.h"
 
+#include "activities/adventure/chests/box_controller.h"
 #include "activities/adventure/map/activity_adventure_starts_dialog.h"
 #include "client/core/client_screens.h"
 #include "game/game_screens.h"
@@ -24,6 +25,12 @@ public:
 class ScreensForGame : public GameScreens {
 public:
     void ShowSeasonStartNotice() override { ActivityAdventureStartsDialog::Show(); }
+    void RefreshChestCountdowns(DateTime networkTime) override {
+        if (const Ref<BoxController> row = BoxController::Ins()) row->RefreshBoxLeftTime(networkTime);
+    }
+    void PauseChestCountdowns() override {
+        if (const Ref<BoxController> row = BoxController::Ins()) row->PauseBoxLeftTime();
+    }
     bool IsHomeShowing() const override { return MainBoard::Ins() && MainBoard::Ins()->Object().IsActive(); }
     void ReturnHome() override { MainBoard::ReturnHome(); }
     void FlyTaskReward(ItemType type, int amount) override { TopPanel::FlyReward(type, amount); }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "game/progress/game_module.h"
-#include "play/puzzle_fixture.h"
+#include "play/shop_fixture.h"
 
 namespace tallygrid {
 
 // The whole game, for scenarios of the adventure season.
-class SeasonFixture : public PuzzleFixture {
+class SeasonFixture : public ShopFixture {
 protected:
     static GameModule& Progress();
 

@@ -28,6 +28,8 @@ public:
     std::vector<BagItemInfo*> GetItems(ItemType type);
     std::vector<BagItemInfo*> GetItems() { return _itemList.Values(); }
 
+    int KeyCount() { return AcquireItemInfo(ItemType::Key_AdventureBox)->Amount; }
+
     // Animated by type, not animated by ID.
     void AddItem(ItemType type, int amount);
     void AddItem(int itemID, int amount);

@@ -68,6 +68,10 @@ void AdventureBox::KeyClearOpenTime() {
     OpenTime = 0;
 }
 
+ChestReward AdventureBox::Reward() const {
+    return UseKey ? ChestReward{GoldNum_Key, DiamondNum_Key} : ChestReward{GoldNum, DiamondNum};
+}
+
 void AdventureBox::InitInfo(const JObject& json) {
     BoxID = json["BoxID"].OptInt(1);
     GetTime = SUtility::Stamp_StampToTime(json["GetTime"].OptLong());

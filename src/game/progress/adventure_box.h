@@ -6,6 +6,11 @@
 
 namespace tallygrid {
 
+struct ChestReward {
+    int Gold = 0;
+    int Diamond = 0;
+};
+
 // A chest won on an adventure map. Its rewards are drawn when it is made, and its wait is counted on the
 // progress module's network clock.
 struct AdventureBox {
@@ -19,6 +24,8 @@ struct AdventureBox {
     // For a watched video.
     void SpeedUp(float deltaTime);
     void KeyClearOpenTime();
+    // What it pays as it stands, which depends on whether a key has opened it.
+    ChestReward Reward() const;
 
     void InitInfo(const JObject& json);
     JObject ToJson() const;
@@ -34,6 +41,11 @@ struct AdventureBox {
     // What it pays instead when opened with a key.
     int GoldNum_Key = 0;
     int DiamondNum_Key = 0;
+    // Tells it from every other chest of this run, whichever slot it moves to. Not saved.
+    int Serial = ++_lastSerial;
+
+private:
+    static inline int _lastSerial = 0;
 };
 
 }  // namespace tallygrid

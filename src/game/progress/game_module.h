@@ -71,6 +71,8 @@ public:
     // Does nothing while every slot is taken.
     void AddOneAdventureBox(int boxID);
     void RemoveOneAdventureBox(int index);
+    // Null once the chest with that `Serial` has left the list.
+    AdventureBox* FindAdventureBox(int serial);
 
     // Begins the new day when there is one, and tells whether it did.
     bool isTomorrow();

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "client/core/client.h"
 #include "client/core/utility.h"
 #include "framework/util/date_time_ext.h"
@@ -148,6 +150,11 @@ void GameModule::AddOneAdventureBox(int boxID) {
     if (!HasAdventureBoxPlace()) return;
     AdventureBoxList.emplace_back(boxID);
     EventOnRefreshAdventureBox.Trigger();
+}
+
+AdventureBox* GameModule::FindAdventureBox(int serial) {
+    const auto chest = std::ranges::find(AdventureBoxList, serial, &AdventureBox::Serial);
+    return chest == AdventureBoxList.end() ? nullptr : &*chest;
 }
 
 void GameModule::RemoveOneAdventureBox(int index) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "activities/adventure/chests/chest_picture.h"
 #include "client/ads/ads_module.h"
 #include "client/analytics/stat_event.h"
 #include "client/core/client.h"
@@ -101,7 +102,6 @@ void FinishDialog::Bind(Binder& bind) {
     bind.Field("RewardKey", RewardItem_AdventureKey);
     bind.Field("RewardBox", RewardItem_AdventureBox);
     bind.Field("IconBox", img_RewardBox);
-    bind.Value("sprites_Box", sprites_Box);
     bind.Field("BtnAds", Btn_Ads);
     bind.Field("BtnContinue", ContinueText);
     bind.Field("BtnContinue/Label", ContinueText_Label);
@@ -158,7 +158,7 @@ void FinishDialog::ShowAdventureReward(AdventureRewardType reward) {
     IconDiamond->Parent()->SetActive(false);
     RewardItem_AdventureKey->SetActive(reward == AdventureRewardType::Key);
     RewardItem_AdventureBox->SetActive(IsChest(reward));
-    if (IsChest(reward)) img_RewardBox->SetSprite(sprites_Box.at(static_cast<int>(reward) - 1));
+    if (IsChest(reward)) img_RewardBox->SetSprite(ChestPicture(static_cast<int>(reward)));
 }
 
 void FinishDialog::ShowNewestPiece(const LevelData& level) {

@@ -50,8 +50,6 @@ private:
     Ref<SceneObject> RewardItem_AdventureKey;
     Ref<SceneObject> RewardItem_AdventureBox;
     Ref<Image> img_RewardBox;
-    // By the chest's kind, from 1.
-    std::vector<SpritePtr> sprites_Box;
     Ref<SceneObject> Btn_Ads;
     Ref<Button> ContinueText;
     Ref<Text> ContinueText_Label;

@@ -1,6 +1,10 @@
 #include "activities/adventure/map/adventure_key_guide_dialog.h"
+#include "activities/adventure/settlement/activity_adventure_end_dialog_iap.h"
+#include "activities/adventure/settlement/activity_adventure_end_dialog_no_iap.h"
+#include "activities/adventure/settlement/activity_adventure_end_dialog_no_reward.h"
 #include "client/core/client.h"
 #include "engine/platform/log.h"
+#include "framework/util/date_time_ext.h"
 #include "game/items/bag_module.h"
 #include "game/progress/game_module.h"
 #include "puzzle/play/game_board.h"
@@ -15,8 +19,12 @@ constexpr int LevelsBeforeOffer = 3;
 // A key is worth pointing out for a chest that has longer to wait than this.
 constexpr float LongWaitSeconds = 1800;
 
-int KeyCount() {
-    return Client::Ins->Bag->AcquireItemInfo(ItemType::Key_AdventureBox)->Amount;
+std::vector<bool> ChestsLockedAtEnd(const GameModule& game) {
+    const DateTime end = DateTimeExt::ToDateTime(game.ActivityAdventureEndTime);
+    std::vector<bool> boxLockState;
+    for (const AdventureBox& chest : game.AdventureBoxList)
+        boxLockState.push_back(chest.GetLeftTime(end) > 0);
+    return boxLockState;
 }
 
 HintDialog& OpenHintDialog(HintDialog::Mode mode) {
@@ -57,12 +65,26 @@ bool MainBoard::IsShowHintialog(bool isFirst) {
 
 void MainBoard::AdventureSettleAccounts() {
     log::Info("冒险结算");
+    // A second dialog would pay the same chests again.
+    if (SettlementDialog::Ins()) return;
+
+    const std::vector<bool> boxLockState = ChestsLockedAtEnd(*Client::Ins->Game);
+    const auto locked = std::ranges::count(boxLockState, true);
+    log::Info("锁着宝箱的数量：{}", locked);
+    const int keys = Client::Ins->Bag->KeyCount();
+    if (boxLockState.empty() && keys == 0) {
+        ActivityAdventureEndDialog_NoReward::Show();
+    } else if (keys < locked) {
+        ActivityAdventureEndDialog_IAP::Show(boxLockState);
+    } else {
+        ActivityAdventureEndDialog_NoIAP::Show(boxLockState);
+    }
 }
 
 void MainBoard::AdventureCheckKeyGuide() {
     log::Info("钥匙引导检测");
     const GameModule& game = *Client::Ins->Game;
-    if (game.CurrentMenuType != MenuType::Activity || KeyCount() == 0) return;
+    if (game.CurrentMenuType != MenuType::Activity || Client::Ins->Bag->KeyCount() == 0) return;
     for (int index = 0; index < std::ssize(game.AdventureBoxList); ++index) {
         if (game.AdventureBoxList[index].GetLeftTime(game.NetworkCurrentTime) > LongWaitSeconds) {
             return AdventureKeyGuideDialog::Show(index);

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "activities/adventure/chests/chest_picture.h"
 #include "engine/animation/tween.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/text.h"
 #include "engine/templates/binder.h"
-#include "framework/resources/u_resources.h"
 
 namespace tallygrid {
 namespace {
@@ -17,8 +17,8 @@ constexpr float Overshoot = 1.1f;
 }  // namespace
 
 void OpenedChest::SetKind(int boxID) {
-    img_BoxClose->SetSprite(UResources::Load<Sprite>(fmt::format("Items/chest_{}", boxID)));
-    img_BoxOpen->SetSprite(UResources::Load<Sprite>(fmt::format("Items/chest_{}_open", boxID)));
+    img_BoxClose->SetSprite(ChestPicture(boxID));
+    img_BoxOpen->SetSprite(OpenChestPicture(boxID));
 }
 
 void OpenedChest::SetRewards(int coins, int diamonds) {
