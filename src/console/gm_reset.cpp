@@ -8,6 +8,7 @@ namespace tallygrid {
 namespace {
 
 constexpr const char* DoneText = "重置成功，请重新启动游戏";
+constexpr const char* FailedText = "重置失败，存档未改动，请重新启动游戏";
 constexpr float Gap = 10;
 
 }  // namespace
@@ -15,15 +16,15 @@ constexpr float Gap = 10;
 void GMReset::DrawContents() {
     gui::Space(Gap);
     if (gui::Button("重置数据")) {
-        Client::Ins->ClearData();
-        ClientScreens::Ins().ShowTip(DoneText);
+        _outcome = Client::Ins->ClearData() ? DoneText : FailedText;
+        ClientScreens::Ins().ShowTip(_outcome);
     }
     gui::Space(Gap);
 }
 
 void GMReset::DrawWithoutClient() {
     gui::Space(Gap);
-    gui::Label(DoneText);
+    gui::Label(_outcome);
 }
 
 }  // namespace tallygrid

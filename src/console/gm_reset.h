@@ -13,6 +13,8 @@ private:
     void DrawContents() override;
     // Repeats the tip, which the console may hide.
     void DrawWithoutClient() override;
+
+    std::string _outcome;
 };
 
 }  // namespace tallygrid

@@ -76,17 +76,14 @@ void Client::FinishInit(const InitCallback& onDone) {
 }
 
 void Client::Save() {
-    if (!_inited) return;
-    // In the background there may be no further frame.
-    if (_isPaused) SaveData();
-    if (std::exchange(_isSavePending, true)) return;
+    if (!_inited || std::exchange(_isSavePending, true)) return;
     scene::AtFrameEnd(this, [this] { WritePendingSave(); });
 }
 
-void Client::ClearData() {
+bool Client::ClearData() {
     _inited = false;
     _isSavePending = false;
-    Write(JObject());
+    return Write(JObject());
 }
 
 void Client::WritePendingSave() {
@@ -136,7 +133,6 @@ void Client::OnDestroy() {
 }
 
 void Client::OnApplicationPause(bool paused) {
-    _isPaused = paused;
     if (paused) WritePendingSave();
     if (!_inited || !Notification) return;
     if (paused) {

@@ -70,8 +70,8 @@ public:
     void Save();
     // What a save would write now.
     JObject BuildSave();
-    // Empties the save file. This client saves nothing afterwards.
-    void ClearData();
+    // Empties the save file, and says whether that worked. Either way this client saves nothing afterwards.
+    bool ClearData();
     // The last failure to write the save file, if any.
     std::exception_ptr Exception() const { return _exception; }
 
@@ -113,7 +113,6 @@ private:
 
     bool _inited = false;
     bool _isSavePending = false;
-    bool _isPaused = false;
     std::exception_ptr _exception;
     SaveFile _saveFile;
     std::unique_ptr<JsonLiteDB> _db;

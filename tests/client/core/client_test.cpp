@@ -126,12 +126,24 @@ TEST_F(ClientTest, ARequestMadeOnPauseOrQuitIsWrittenWithoutAFrame) {
     A->Value = 1;
     engine::SetPaused(true);
     EXPECT_EQ(SavedValue(), 1);
+    EXPECT_EQ(WriteCount(), 1);
 
     engine::SetPaused(false);
     RunFrames();
     A->Value = 2;
     QuitGame();
     EXPECT_EQ(SavedValue(), 2);
+}
+
+// Frames go on behind a video.
+TEST_F(ClientTest, APausedGameIsNotSavedInTheMiddleOfAnOperation) {
+    Client& client = StartClient();
+    engine::SetPaused(true);
+    client.Save();
+    EXPECT_FALSE(ReadSave());
+    A->Value = 7;
+    RunFrames();
+    EXPECT_EQ(SavedValue(), 7);
 }
 
 TEST_F(ClientTest, ClearDataCancelsThePendingSaveAndAllLaterOnes) {
