@@ -6,6 +6,9 @@
 namespace tallygrid {
 namespace {
 
+// The game buys one at a time. Far beyond that a count is no purchase, and would only fill the memory.
+constexpr int MaxPaymentCount = 1000;
+
 // The parameters that every order call starts with.
 JObject BuyerParameters() {
     const TarvoConfig app = TarvoCenter::AppConfig().value_or(TarvoConfig());
@@ -25,11 +28,16 @@ std::vector<TarvoPayOrder> ReadOrders(const JArray& list) {
     return orders;
 }
 
-JArray ReadGoods(const JArray& payments) {
+JArray PaidGoods(const JArray& payments) {
     JArray goods;
     for (const JToken& payment : payments) {
+        const int count = payment.Get("count").OptInt();
+        if (count > MaxPaymentCount) {
+            log::Error("Left out a payment with the count {}", count);
+            continue;
+        }
         const JArray payload = payment.Get("payload").OptArray();
-        for (int left = payment.Get("count").OptInt(); left > 0; --left) goods.AddRange(payload.Copy());
+        for (int left = count; left > 0; --left) goods.AddRange(payload.Copy());
     }
     return goods;
 }
@@ -75,7 +83,7 @@ void TarvoPayOrder::GetOrderList(ListCallback callback, const std::string& offli
 
 void TarvoPayOrder::GetPayResult(GoodsCallback callback) {
     TarvoCenter::RequestAPI("Order.GetPayResult", BuyerParameters(), [callback](const TarvoReply& reply) {
-        callback(reply.Result.IsArray() ? ReadGoods(reply.Result.AsArray()) : JArray(nullptr));
+        callback(reply.Result.IsArray() ? PaidGoods(reply.Result.AsArray()) : JArray(nullptr));
     });
 }
 

@@ -71,6 +71,11 @@ TEST_F(TarvoPayOrderTest, PaidGoodsAreRepeatedByTheirCount) {
     Server.Answer("/api/order/getpayresult",
                   R"({"P":[{"payload":[[1000,300]],"count":2},{"payload":[[1001,5]],"count":0}]})");
     EXPECT_EQ(PaidGoods(), "[[1000,300],[1000,300]]");
+
+    Server.Answer("/api/order/getpayresult",
+                  R"({"P":[{"payload":[[1000,1]],"count":2000000000},{"payload":[[1001,5]],"count":1}]})");
+    EXPECT_EQ(PaidGoods(), "[[1001,5]]");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("2000000000")));
 }
 
 }  // namespace
