@@ -8,6 +8,7 @@
 #include "engine/platform/utf8.h"
 #include "game/items/bag_module.h"
 #include "game/items/item_module.h"
+#include "game/player/player_module.h"
 
 namespace tallygrid {
 namespace {
@@ -26,12 +27,19 @@ constexpr Vec2 StepButtonSize{45, 0};
 constexpr float AddListHeight = 280;
 constexpr Vec2 AddButtonSize{73, 60};
 
+// Diamonds refill as stamina, without the bag hearing of it.
+int HeldAmount(const BagItemInfo& entry) {
+    return entry.Data->ItemType == ItemType::Diamond ? Client::Ins->Player->GetStamina() : entry.Amount;
+}
+
 }  // namespace
 
 std::string GMBag::ButtonLabel(std::string_view name) {
-    std::u32string label = utf8::Decode(name);
-    for (size_t index = CharactersPerLine; index < label.size(); index += CharactersPerLine + 1) {
-        label.insert(index, U"\n");
+    const std::u32string characters = utf8::Decode(name);
+    std::u32string label;
+    for (size_t index = 0; index < characters.size(); ++index) {
+        if (index > 0 && index % CharactersPerLine == 0) label += U'\n';
+        label += characters[index];
     }
     return utf8::Encode(label);
 }
@@ -50,7 +58,7 @@ void GMBag::Rebuild() {
     const ItemType type = ClassTypes[_itemClass];
     _items = {};
     for (const BagItemInfo* entry : Client::Ins->Bag->GetItems(type)) {
-        if (entry->Amount > 0) _items.Add(*entry->Data);
+        if (HeldAmount(*entry) > 0) _items.Add(*entry->Data);
     }
     _addItem = {};
     for (const ItemData* item : Client::Ins->Item->GetItems(type)) _addItem.Add(*item);
@@ -80,10 +88,10 @@ void GMBag::DrawChosenEntry() {
     gui::Label(fmt::format("【{0}】 {0}", entry.Data->ID));
     gui::Row("数量", [&entry] {
         gui::Label("数量", AmountLabelWidth);
-        gui::Readout(std::to_string(entry.Amount), AmountWidth);
+        gui::Readout(std::to_string(HeldAmount(entry)), AmountWidth);
         for (const int step : {10, 100, -10, -100}) {
             if (!gui::Button(fmt::format("{:+}", step), StepButtonSize)) continue;
-            GMConsole::AddItem(*entry.Data, std::max(step, -entry.Amount));
+            GMConsole::AddItem(*entry.Data, std::max(step, -HeldAmount(entry)));
         }
     });
 }

@@ -2,6 +2,7 @@
 #include "client/core/client_config.h"
 #include "client/login/login_module.h"
 #include "client/login/vl_pass_ui.h"
+#include "engine/platform/files.h"
 #include "framework/localization/localized_util.h"
 #include "play/play_fixture.h"
 #include "support/loopback_server.h"
@@ -57,6 +58,14 @@ protected:
         Tap(button);
         Wait(0.5);
         EXPECT_TRUE(IsTextShown(tip)) << tip;
+    }
+
+    std::string AllStoredFiles() const {
+        std::string content;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(DataFolder.Path())) {
+            if (entry.is_regular_file()) content += files::Read(entry.path());
+        }
+        return content;
     }
 
     LoopbackServer Service;
@@ -149,6 +158,11 @@ TEST_F(Account, AVisitorIsAskedForACardAtEveryStartUntilOneIsBound) {
     EXPECT_THAT(Service.Requests(BindPath).at(1).Fields,
                 ElementsAre(std::pair("cardid", "11010519491231002x"), std::pair("cardname", "王明"),
                             std::pair("token", "t1")));
+
+    Game().Quit();
+    for (const char* secret : {"pw@1234", "pw%401234", "11010519491231002x", "王明", R"("t1")"}) {
+        EXPECT_THAT(AllStoredFiles(), Not(HasSubstr(secret)));
+    }
 }
 
 TEST_F(Account, ClosingWithoutALoginReportsNone) {

@@ -1,5 +1,6 @@
 #include "client/core/client.h"
 #include "console/gm_console.h"
+#include "engine/platform/device.h"
 #include "game/progress/game_module.h"
 #include "play/play_fixture.h"
 
@@ -147,6 +148,25 @@ TEST_F(Console, TheBagChangesStaminaAndKeys) {
     Press("+10");
     Shot("console_bag");
     EXPECT_EQ(Saved("ModBag.3.Amount"), 11);
+}
+
+TEST_F(Console, TheBagCountsStaminaThatHasRefilled) {
+    OpenWindow("背包");
+    Press("-100");
+    Game().MoveClock(60 * 60);
+    Wait(0.1);
+    EXPECT_TRUE(IsShown("数量/6"));
+    Press("-10");
+    EXPECT_TRUE(IsShown("数量/0"));
+}
+
+TEST_F(Console, AResetThatFailsSaysSo) {
+    OpenWindow("重置");
+    std::filesystem::create_directory(device::DataFolder() / "SaveData.partial");
+    Press("重置数据");
+    Wait(0.5);
+    EXPECT_TRUE(IsTextShown("重置失败，存档未改动，请重新启动游戏"));
+    EXPECT_THAT(Game().TakeLog().Errors, ElementsAre(testing::HasSubstr("not saved")));
 }
 
 TEST_F(Console, TheResetEmptiesTheSaveForGood) {
