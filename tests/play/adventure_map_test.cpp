@@ -1,15 +1,14 @@
 #include "activities/adventure/map/adventure_lines.h"
 #include "client/core/client.h"
+#include "engine/platform/device.h"
 #include "game/player/player_module.h"
 #include "play/season_fixture.h"
 
 namespace tallygrid {
 namespace {
 
-using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using Status = LimitedTimeActivityStatus;
 
 class AdventureMapTest : public SeasonFixture {
 protected:
@@ -41,15 +40,6 @@ protected:
 
     static void FillSlots(int kind) {
         while (Progress().HasAdventureBoxPlace()) Progress().AddOneAdventureBox(kind);
-    }
-
-    void TapSlot(int index) {
-        Game().Tap(DisplayedObject::Matching("BoxArea").empty() ? Vec2(0) : SlotCenter(index));
-        Wait(0.5);
-    }
-
-    Vec2 SlotCenter(int index) {
-        return CenterOf("BoxArea/" + Game().Find("BoxArea").Object->Child(index).Name());
     }
 };
 
@@ -194,12 +184,59 @@ TEST_F(AdventureMapTest, FullSlotsBringTheGuideWhoseChestStaysInReach) {
     Shot("adventure-slots-guide");
     ASSERT_TRUE(IsOpen("UI/AdventureStartGameGuideBoard"));
 
-    const Vec2 slot = SlotCenter(0);
+    const Vec2 slot = CenterOf("Slot0");
     Drag(slot, slot + Vec2{400, 0});
     Drag(slot, slot - Vec2{0, 400});
     Game().Wheel(slot, -5);
     Wait(0.5);
-    EXPECT_EQ(SlotCenter(0), slot);
+    EXPECT_EQ(CenterOf("Slot0"), slot);
+
+    Tap("Slot0/obj_BtnOpen");
+    Wait(0.5);
+    EXPECT_THAT(Progress().AdventureStartsGuideProgress, ElementsAre(2));
+    Tap("BtnClose");
+    Wait(0.5);
+    Tap("Node1");
+    Wait(0.5);
+    Tap("AdventureTip/BtnPlay");
+    Wait(0.3);
+    EXPECT_TRUE(IsTextShown("No room for another chest. Open one first."));
+    EXPECT_THAT(Screens(), ElementsAre("UI/MainBoard", "UI/TopPanel"));
+}
+
+TEST_F(AdventureMapTest, AVipIsGuidedToTheThirdSlot) {
+    LaunchInSeason();
+    Client::Ins->Player->GetWeekLyVip();
+    FillSlots(1);
+    Tap("AdventureTip/BtnPlay");
+    Wait(0.5);
+    Shot("adventure-vip-guide");
+    Tap("obj_BtnUnlock");
+    EXPECT_THAT(Progress().AdventureStartsGuideProgress, ElementsAre(3));
+    Tap("Node1");
+    Wait(0.5);
+    Tap("AdventureTip/BtnPlay");
+    EXPECT_TRUE(IsOpen("UI/GameBoard"));
+}
+
+TEST_F(AdventureMapTest, TheKeyGuideNeverStandsOverAChestThatCannotBeTapped) {
+    LaunchInSeason();
+    FillSlots(3);
+    AddKeys(1);
+    Tap("BtnBuyKey");
+    Wait(0.5);
+    GameModule::EventOnAdventureKeyGuide.Trigger();
+    EXPECT_FALSE(IsOpen("UI/AdventureKeyGuideDialog"));
+
+    Game().Key("Escape");
+    Wait(1);
+    ASSERT_TRUE(IsOpen("UI/AdventureKeyGuideDialog"));
+    Game().SetPaused(true);
+    device::SetNetworkReachable(false);
+    Game().SetPaused(false);
+    Wait(0.1);
+    EXPECT_TRUE(IsShown("OfflineLockBG"));
+    EXPECT_FALSE(IsOpen("UI/AdventureKeyGuideDialog"));
 }
 
 }  // namespace

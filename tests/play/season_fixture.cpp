@@ -36,6 +36,7 @@ void SeasonFixture::WinProposedLevel() {
     ContinueHome();
     if (IsShown("CloseAdvert")) Tap("CloseAdvert");
     if (IsOpen("UI/EvaluationDialog")) Dismiss();
+    if (IsOpen("UI/DailySignDialog")) Dismiss();
 }
 
 void SeasonFixture::Dismiss() {
