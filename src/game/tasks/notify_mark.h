@@ -14,6 +14,8 @@ public:
     NotifyMark& operator=(const NotifyMark&) = delete;
 
     bool IsNotify() const { return _isNotify; }
+    // Unlike `ChangeNotify`, it tells neither the parent nor the listeners.
+    void SetNotifySilently(bool on) { _isNotify = on; }
     explicit operator bool() const { return _isNotify; }
     // The children that are on.
     int SubNotifyCount() const { return _subNotifyCount; }

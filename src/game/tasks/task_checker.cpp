@@ -35,7 +35,7 @@ std::unique_ptr<TaskChecker> TaskChecker::CreateChecker(const std::string& name,
 
 std::unique_ptr<TaskChecker> TaskChecker::Prepared(std::unique_ptr<TaskChecker> checker, int goal,
                                                    std::shared_ptr<ITaskStat> stat) {
-    checker->_goal = goal;
+    checker->SetTaskGoal(goal);
     if (stat) checker->_taskStat = std::move(stat);
     return checker;
 }

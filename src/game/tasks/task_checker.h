@@ -42,6 +42,7 @@ public:
 
     virtual int TaskProgress() const = 0;
     virtual int TaskGoal() const { return _goal; }
+    virtual void SetTaskGoal(int goal) { _goal = goal; }
     // Such as "3/5"; never more than the goal.
     virtual std::string ProgressStr() const;
     // Whether the page lists the task as open.

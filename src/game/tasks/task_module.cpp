@@ -24,6 +24,14 @@ DisplayGroup GroupOf(const TaskInfo& task, bool isVipPlayer) {
     return isVipTask == isVipPlayer ? DisplayGroup::FirstChoice : DisplayGroup::SecondChoice;
 }
 
+std::vector<TaskInfo*> TasksIn(TaskState state, const TaskModule::TasksByID& tasks) {
+    std::vector<TaskInfo*> found;
+    for (const auto& [id, task] : tasks) {
+        if (task->State == state) found.push_back(task.get());
+    }
+    return found;
+}
+
 void ForEachSaved(const JObject& weekly, std::string_view map,
                   const std::function<void(const JMember&)>& read) {
     for (const JMember& entry : weekly[map].OptObject().Members()) {
@@ -107,12 +115,12 @@ std::vector<TaskInfo*> TaskModule::GetDisplayTask() {
     return shown;
 }
 
-std::vector<TaskInfo*> TaskModule::TasksIn(TaskState state) const {
-    std::vector<TaskInfo*> tasks;
-    for (const auto& [id, task] : _taskInfoList) {
-        if (task->State == state) tasks.push_back(task.get());
-    }
-    return tasks;
+std::vector<TaskInfo*> TaskModule::GetCompletedTask() const {
+    return TasksIn(TaskState::Completed, _taskInfoList);
+}
+
+std::vector<TaskInfo*> TaskModule::GetRewardedTask(const TasksByID& tasks) {
+    return TasksIn(TaskState::Rewarded, tasks);
 }
 
 void TaskModule::ResetWeeklyTask() {

@@ -16,6 +16,8 @@ namespace tallygrid {
 // does through the events below, and the tasks' checkers count them. After seven days everything starts over.
 class TaskModule : public Component, public BaseModule {
 public:
+    using TasksByID = OrderedMap<int, std::unique_ptr<TaskInfo>>;
+
     static constexpr std::int64_t OneWeekTime = 604800;
 
     static inline const ClientEvent EventOnCompletePuzzle;
@@ -44,8 +46,9 @@ public:
     // taken ones, then the tasks in progress.
     std::vector<TaskInfo*> GetDisplayTask();
     // In table order.
-    std::vector<TaskInfo*> GetCompletedTask() const { return TasksIn(TaskState::Completed); }
-    std::vector<TaskInfo*> GetRewardedTask() const { return TasksIn(TaskState::Rewarded); }
+    std::vector<TaskInfo*> GetCompletedTask() const;
+    std::vector<TaskInfo*> GetRewardedTask() const { return GetRewardedTask(_taskInfoList); }
+    static std::vector<TaskInfo*> GetRewardedTask(const TasksByID& tasks);
 
     void ResetWeeklyTask();
     void InitWeeklyTaskTime();
@@ -63,13 +66,12 @@ protected:
     void OnUpdate() override;
 
 private:
-    std::vector<TaskInfo*> TasksIn(TaskState state) const;
     void ReadWeek(const JObject& weekly);
     void StartCycle();
     void RefreshLeftTime();
 
     OrderedMap<int, TaskData> _taskDataList;
-    OrderedMap<int, std::unique_ptr<TaskInfo>> _taskInfoList;
+    TasksByID _taskInfoList;
 };
 
 }  // namespace tallygrid

@@ -10,6 +10,8 @@ namespace tallygrid {
 namespace {
 
 constexpr Color FinishedTextColor{0.5f, 0.5f, 0.5f, 1};
+constexpr const char* GreyTag = "<color=grey>";
+constexpr const char* ColorEndTag = "</color>";
 
 Color TextColorOf(LineFinishState state) {
     if (state == LineFinishState::TipFinish) return ModData::Ins()->color_TipGreen;
@@ -18,16 +20,11 @@ Color TextColorOf(LineFinishState state) {
 
 }  // namespace
 
-void LineLimit::SetClues(std::string clues) {
-    _clues = std::move(clues);
-    _label->SetText(_clues);
-}
-
 void LineLimit::SetState(LineFinishState state) {
     const ModData& palette = *ModData::Ins();
     _background->SetColor(state == LineFinishState::NotFinish ? palette.color_normal : palette.color_grey);
     _label->SetColor(TextColorOf(state));
-    _label->SetText(_clues);
+    _label->SetText(RemoveRichTextColor(_label->GetText()));
 }
 
 void LineLimit::SetRestoredGrey() {
@@ -37,7 +34,8 @@ void LineLimit::SetRestoredGrey() {
 
 void LineLimit::GreySingleNumbers(const std::vector<int>& flags) {
     const char separator = _line.isRow ? ' ' : '\n';
-    const std::vector<std::string> numbers = plain_text::Split(_clues, separator);
+    const std::vector<std::string> numbers =
+        plain_text::Split(RemoveRichTextColor(_label->GetText()), separator);
     if (numbers.size() != flags.size()) {
         log::Warning("错误：单个数字置灰时，数组长度和限制长度不一致！");
         return;
@@ -45,9 +43,13 @@ void LineLimit::GreySingleNumbers(const std::vector<int>& flags) {
     std::string text;
     for (size_t i = 0; i < numbers.size(); ++i) {
         if (i > 0) text += separator;
-        text += flags[i] == 1 ? "<color=grey>" + numbers[i] + "</color>" : numbers[i];
+        text += flags[i] == 1 ? GreyTag + numbers[i] + ColorEndTag : numbers[i];
     }
     _label->SetText(std::move(text));
+}
+
+std::string LineLimit::RemoveRichTextColor(std::string_view text) {
+    return plain_text::ReplaceAll(plain_text::ReplaceAll(text, GreyTag, ""), ColorEndTag, "");
 }
 
 void LineLimit::Bind(Binder& bind) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/graphics/image.h"
@@ -15,7 +16,7 @@ class LineLimit : public Component, public PressHandler {
 public:
     void SetLine(BoardLine line) { _line = line; }
     // The numbers, joined by blanks for a row and by line breaks for a column.
-    void SetClues(std::string clues);
+    void SetClues(std::string clues) { _label->SetText(std::move(clues)); }
     Text& Label() const { return *_label; }
 
     // Colours the whole strip, and ends the greying of single numbers.
@@ -24,6 +25,8 @@ public:
     void SetRestoredGrey();
     // Greys the numbers whose flag is 1.
     void GreySingleNumbers(const std::vector<int>& flags);
+    // A strip's text without the tags that grey its numbers.
+    static std::string RemoveRichTextColor(std::string_view text);
 
     void Bind(Binder& bind) override;
     void OnPointerClick(PointerEvent& event) override;
@@ -33,7 +36,6 @@ private:
     Ref<Text> _label;
 
     BoardLine _line;
-    std::string _clues;
 };
 
 }  // namespace tallygrid

@@ -15,6 +15,7 @@
 #include "puzzle/board/block_manager.h"
 #include "puzzle/results/picture_reveal.h"
 #include "screens/home/home_flags.h"
+#include "screens/settings/set_dialog.h"
 #include "screens/shop/super_gift_dialog.h"
 #include "screens/tasks/daily_sign_dialog.h"
 
@@ -183,6 +184,10 @@ void GameBoard::OnBackBtnClick() {
     HomeFlags::ReturnHome();
     DailySignDialog::ShowOrCheckSeason();
     SuperGiftDialog::OfferIfDue();
+}
+
+void GameBoard::OnSettingsBtnClick() {
+    SetDialog::Show(false, false);
 }
 
 }  // namespace tallygrid

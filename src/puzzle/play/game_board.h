@@ -81,6 +81,8 @@ private:
     bool IsInProgress() const;
     void CountPlayTime();
     void OnBackBtnClick();
+    // A handler for a template with a settings button of its own. The currency bar has one already.
+    void OnSettingsBtnClick();
 
     // Strokes, lines and undo steps: game_board_steps.cpp.
     bool TakesStrokes() const;

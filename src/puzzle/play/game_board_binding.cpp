@@ -39,6 +39,7 @@ void GameBoard::BindFields(Binder& bind) {
 
 void GameBoard::BindHandlers(Binder& bind) {
     bind.Handler("OnBackBtnClick", &GameBoard::OnBackBtnClick);
+    bind.Handler("OnSettingsBtnClick", &GameBoard::OnSettingsBtnClick);
     bind.Handler("OnPreButtonClick", &GameBoard::OnPreButtonClick);
     bind.Handler("OnNextButtonClick", &GameBoard::OnNextButtonClick);
     bind.Handler("OnTipToggleClick", &GameBoard::OnTipToggleClick);

@@ -36,6 +36,7 @@ bool LevelWin::OpensNextAdventureMap(GameModule& game) {
 }
 
 void LevelWin::OnGameWin(int secondsPlayed) {
+    // It is written at the end of the frame, with all that follows.
     Client::Ins->Save();
     ReportSuccess(secondsPlayed);
     CheckPointLevelDifficulty();
