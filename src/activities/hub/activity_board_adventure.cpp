@@ -23,6 +23,8 @@ void ActivityBoard::ShowChestRow() {
 void ActivityBoard::ListenToSeason() {
     GameModule::EventOnRefreshAdventureCountDownTime.Register(
         this, &ActivityBoard::OnRefreshAdventureCountDownTime);
+    GameModule::EventOnAdventureSettleAccounts.Register(this,
+                                                        &ActivityBoard::OnRefreshAdventureCountDownTime);
     GameModule::EventOnShowAdventureStartGameGuide.Register(
         this, [this] { AdventureStartGameGuideBoard::show(*this); });
     GameModule::EventOnPauseActivityAdventure.Register(this, &ActivityBoard::OnPauseAdventure);
