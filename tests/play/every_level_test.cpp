@@ -63,7 +63,8 @@ protected:
     }
 
     void PlaySeason() {
-        while (Won(Progress().LevelAdventureInfos) < Progress().LevelAdventureInfos.Count() && !HasFatalFailure()) {
+        while (Won(Progress().LevelAdventureInfos) < Progress().LevelAdventureInfos.Count() &&
+               !HasFatalFailure()) {
             Wait(3);
             ClearTheWay();
             if (!Progress().HasAdventureBoxPlace()) OpenFirstChest();
@@ -98,14 +99,16 @@ private:
     }
 
     bool TapAnyOf(std::initializer_list<std::string_view> paths) {
-        const auto found = std::ranges::find_if(paths, [this](std::string_view path) { return CanTap(path); });
+        const auto found =
+            std::ranges::find_if(paths, [this](std::string_view path) { return CanTap(path); });
         if (found != paths.end()) Tap(*found);
         return found != paths.end();
     }
 
     void OpenFirstChest() {
         Game().SetPaused(true);
-        Game().MoveClock(std::max(0.f, Progress().AdventureBoxList[0].GetLeftTime(Progress().NetworkCurrentTime)) + 1);
+        Game().MoveClock(
+            std::max(0.f, Progress().AdventureBoxList[0].GetLeftTime(Progress().NetworkCurrentTime)) + 1);
         Game().SetPaused(false);
         Wait(1.1);
         ClearTheWay();
@@ -149,7 +152,8 @@ TEST_F(EveryLevel, IsWonFromANewSave) {
 
     RestartAfterKill();
     EXPECT_EQ(Progress().GetCompletedLevelNum(), 757);
-    for (const JigsawInfo* jigsaw : Progress().JigsawInfos.Values()) EXPECT_EQ(jigsaw->PuzzlePieceInfos.Count(), 105);
+    for (const JigsawInfo* jigsaw : Progress().JigsawInfos.Values())
+        EXPECT_EQ(jigsaw->PuzzlePieceInfos.Count(), 105);
 }
 
 }  // namespace
