@@ -40,6 +40,14 @@ TEST_F(CurrencyBar, CountsUpOnceTheFirstIconHasArrived) {
     EXPECT_EQ(IconsInFlight(), 0);
 }
 
+TEST_F(CurrencyBar, EndsOnTheTrueAmountWhenCoinsAreSpentDuringACountUp) {
+    Grant(ItemType::Gold, 100, true);
+    Wait(0.9);
+    Grant(ItemType::Gold, -250, false);
+    Wait(0.5);
+    EXPECT_EQ(Coins(), "50");
+}
+
 TEST_F(CurrencyBar, ShowsARefillThatReachesTheMaximumAndAGrantBeyondIt) {
     Client::Ins->Player->ChangeStamina(-1);
     EXPECT_EQ(TextOf("TxtRestoreTime"), "10:00");

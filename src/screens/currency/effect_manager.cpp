@@ -140,7 +140,7 @@ void EffectManager::PlayFlyEffect(FX::FlyEffectType flyEffectType, Vec2 starPos,
     }
 }
 
-void EffectManager::NumberRollUp(double oldValue, double newValue, Ref<Text> txtSlider) {
+void EffectManager::NumberRollUp(double oldValue, double newValue, Ref<Text> txtSlider, Action onDone) {
     log::Info("OldValue{}", oldValue);
     log::Info("NewValue{}", newValue);
     const float seconds =
@@ -149,7 +149,10 @@ void EffectManager::NumberRollUp(double oldValue, double newValue, Ref<Text> txt
         const double value = std::floor(std::lerp(oldValue, newValue, static_cast<double>(share)));
         if (txtSlider) txtSlider->SetText(std::to_string(static_cast<std::int64_t>(value)));
     };
-    tween::Value(this, 0.f, 1.f, seconds, show).Unscaled().OnComplete(TopPanel::ReleaseCounter);
+    tween::Value(this, 0.f, 1.f, seconds, show).Unscaled().OnComplete([onDone = std::move(onDone)] {
+        TopPanel::ReleaseCounter();
+        if (onDone) onDone();
+    });
 }
 
 void EffectManager::PlayEffect(FX::EffectType effectType, Vec2 centerPos, float scaleSize,

@@ -38,7 +38,7 @@ public:
     void PlayFlyEffect(FX::FlyEffectType flyEffectType, Vec2 starPos, Vec2 endPos, int effectNum);
 
     // Its end hands the diamond counter back to the bars, even when the text has gone by then.
-    void NumberRollUp(double oldValue, double newValue, Ref<Text> txtSlider);
+    void NumberRollUp(double oldValue, double newValue, Ref<Text> txtSlider, Action onDone = {});
 
     // A picture that grows and fades over a jigsaw slot, whose lower left corner in `parent` is `centerPos`.
     void PlayEffect(FX::EffectType effectType, Vec2 centerPos, float scaleSize, SceneObject* parent);

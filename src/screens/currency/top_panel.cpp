@@ -130,7 +130,10 @@ void TopPanel::RefreshRestoreTime() {
 
 void TopPanel::FlyCoins() {
     EffectManager::Ins()->PlayCoinFlyEffect(false, [counter = TxtGold] {
-        EffectManager::Ins()->NumberRollUp(ShownNumber(counter), Coins(), counter);
+        // Coins may be spent while it counts.
+        EffectManager::Ins()->NumberRollUp(ShownNumber(counter), Coins(), counter, [counter] {
+            if (counter) counter->SetText(std::to_string(Coins()));
+        });
     });
 }
 
