@@ -1,6 +1,6 @@
 #include "engine/platform/device.h"
 #include "engine/platform/wall_clock.h"
-#include "play/season_fixture.h"
+#include "play/chest_fixture.h"
 
 namespace tallygrid {
 namespace {
@@ -11,7 +11,7 @@ constexpr int Maps = 3;
 constexpr int LevelsPerMap = GameModule::MaxAdventureLevelNum;
 
 // A player who follows every proposal and guide, in the time zone given.
-class WholeSeason : public SeasonFixture, public testing::WithParamInterface<const char*> {
+class WholeSeason : public ChestFixture, public testing::WithParamInterface<const char*> {
 protected:
     void PlayMap(int map) {
         for (int won = 0; won < LevelsPerMap; ++won) {
@@ -64,13 +64,6 @@ protected:
         Wait(0.5);
     }
 
-    void StayAway(double seconds) {
-        Game().SetPaused(true);
-        Game().MoveClock(seconds);
-        Game().SetPaused(false);
-        Wait(1.1);
-    }
-
     void StartOfflineAndReconnect() {
         Options.IsOffline = true;
         Restart();
@@ -100,6 +93,7 @@ TEST_P(WholeSeason, IsPlayedFromTheNoticeToTheSettlement) {
 
     StayAway(Progress().ActivityAdventureLeftTime + 1);
     Wait(0.5);
+    EXPECT_EQ(TextOf("TxtAdventureCountDownTime"), "0m 0s");
     Tap("BtnReceive");
     Wait(1);
     Shot("season-closed");
