@@ -1,6 +1,10 @@
+#include <cstdio>
+
+#include <CLI/App.hpp>
 #include <fmt/core.h>
 
 #include "app/application.h"
+#include "client/core/client.h"
 #include "engine/platform/files.h"
 #include "engine/window/window.h"
 
@@ -17,18 +21,33 @@ void UseDefaultClockSites(ServiceAddresses& services) {
     }
 }
 
+// For the benchmarks, which time the launch and watch the frames: a line on the standard output for each
+// frame shown, "ready" for the first that takes input and "shown" for the others.
+void PrintFrameLine() {
+    static bool isReady = false;
+    const bool isFirstReady = !isReady && Client::IsInited();
+    isReady = isReady || isFirstReady;
+    std::fputs(isFirstReady ? "ready\n" : "shown\n", stdout);
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     LaunchOptions options;
-    if (const std::optional<int> exitCode = options.Parse(argc, argv, "tallygrid")) return *exitCode;
+    bool hasFrameLines = false;
+    const auto addOptions = [&](CLI::App& parser) {
+        parser.add_flag("--frame-lines", hasFrameLines)->group("");
+    };
+    if (const std::optional<int> exitCode = options.Parse(argc, argv, "tallygrid", addOptions))
+        return *exitCode;
     UseDefaultClockSites(options.Services);
     try {
         Window window("Tallygrid", options.Size);
         const Application application(options);
         window.SetIcon(
             Bitmap::FromSvg(files::Read(device::AssetsFolder() / "Brand/logo.svg"), IconSide, IconSide));
-        window.Run();
+        window.Run(Client::IsInited, hasFrameLines ? PrintFrameLine : std::function<void()>{});
     } catch (const std::exception& failure) {
         fmt::print(stderr, "tallygrid: {}\n", failure.what());
         return 1;

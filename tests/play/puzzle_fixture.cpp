@@ -1,6 +1,7 @@
 #include "play/puzzle_fixture.h"
 
 #include "client/core/client.h"
+#include "drive/solving_strokes.h"
 #include "engine/scene/screen.h"
 #include "game/progress/game_module.h"
 #include "puzzle/board/block_manager.h"
@@ -58,19 +59,7 @@ void PuzzleFixture::Stroke(BLpoint from, BLpoint to) {
 }
 
 void PuzzleFixture::SolveLevel() {
-    const GameData puzzle = Puzzle();
-    for (int row = 0; row < puzzle.Size(); ++row) {
-        const auto isMissing = [&](int col) {
-            return col < puzzle.Size() && puzzle.Answer()[{row, col}] &&
-                   puzzle.BlockTypes()[{row, col}] != BlockType::Black;
-        };
-        for (int col = 0; col < puzzle.Size(); ++col) {
-            if (!isMissing(col)) continue;
-            const int first = col;
-            while (isMissing(col + 1)) ++col;
-            Stroke({row, first}, {row, col});
-        }
-    }
+    for (const auto& [first, last] : SolvingStrokes(Puzzle())) Stroke(first, last);
     ASSERT_TRUE(Puzzle().AreAllLinesFinished());
 }
 

@@ -17,10 +17,11 @@ void ActivityProLevelCell::InitContent(int proID, LevelInfo& info, LevelPage& pr
     if (info.ProIndex == 0) info.ProIndex = proID;
 
     const LevelData& level = *info.Data;
-    imgSuccess->Show(level);
     ObjLock->SetColor(_colors.at(std::clamp<int>(level.Difficulty, 1, _colors.size()) - 1));
     TxtDifficulty->SetText(fmt::format("{0}x{0}", level.Size));
     UpdateCell();
+    // Hidden until the level is won, and then it needs its ground colour.
+    imgSuccess->Show(level);
 }
 
 void ActivityProLevelCell::UpdateCell() {

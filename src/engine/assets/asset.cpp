@@ -23,7 +23,7 @@ AssetPtr DecodeUnchecked(const std::string& path, std::string_view extension, st
     }
     if (extension == ".xml") return std::make_shared<Template>(path, bytes);
     if (extension == ".svg") return Sprite::FromSvg(path, std::move(bytes));
-    if (extension == ".png") return Sprite::FromBitmap(path, Bitmap::Decode(bytes));
+    if (extension == ".png") return Sprite::FromEncoded(path, std::move(bytes));
     if (extension == ".atlas") return std::make_shared<SpriteAtlas>(path, bytes);
     if (extension == ".wav") return std::make_shared<Sound>(path, std::move(bytes));
     if (extension == ".ttf") return std::make_shared<Font>(path, std::move(bytes));

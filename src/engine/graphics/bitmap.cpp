@@ -59,6 +59,23 @@ Bitmap Bitmap::Decode(std::string_view bytes) {
         Checked(IMG_isJPG(reader.get()) ? IMG_LoadJPG_RW(reader.get()) : IMG_LoadPNG_RW(reader.get())));
 }
 
+std::optional<std::pair<int, int>> Bitmap::PngSize(std::string_view bytes) {
+    using namespace std::string_view_literals;
+    // The signature, and the length and the name of the first chunk.
+    constexpr std::string_view Signature = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR"sv;
+    constexpr size_t HeaderEnd = Signature.size() + 8;
+    if (bytes.size() < HeaderEnd || !bytes.starts_with(Signature)) return std::nullopt;
+    const auto number = [&](size_t at) {
+        std::uint32_t value = 0;
+        for (size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<std::uint8_t>(bytes[i]);
+        return value;
+    };
+    const std::uint32_t width = number(Signature.size()), height = number(Signature.size() + 4);
+    constexpr std::uint32_t LargestSide = 1 << 16;
+    if (width == 0 || height == 0 || width > LargestSide || height > LargestSide) return std::nullopt;
+    return std::pair{static_cast<int>(width), static_cast<int>(height)};
+}
+
 Bitmap Bitmap::FromSvg(std::string_view text, int width, int height) {
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> reader(Reader(text), SDL_RWclose);
     return FromSurface(Checked(IMG_LoadSizedSVG_RW(reader.get(), width, height)));

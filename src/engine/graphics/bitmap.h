@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,8 @@ struct Bitmap {
 
     // Reads a PNG or JPEG picture.
     static Bitmap Decode(std::string_view bytes);
+    // The width and height in the header of a PNG picture, without reading the rest.
+    static std::optional<std::pair<int, int>> PngSize(std::string_view bytes);
     // Draws an SVG picture to fit `width` by `height`, or at its own size when both are 0.
     static Bitmap FromSvg(std::string_view text, int width = 0, int height = 0);
 

@@ -51,6 +51,26 @@ void Multiply(Bitmap& picture, Color tint) {
     }
 }
 
+// A PNG picture waits to be decoded until it is first drawn. One that is damaged past its header is logged
+// then, and shows nothing.
+std::shared_ptr<Texture> DecodedWhenNeeded(const std::string& path, std::string bytes,
+                                           Texture::Filter filter) {
+    const std::optional<std::pair<int, int>> size = Bitmap::PngSize(bytes);
+    if (!size) return std::make_shared<Texture>(Bitmap::Decode(bytes), filter);
+    const auto [width, height] = *size;
+    const auto decode = [path, bytes = std::move(bytes), width, height] {
+        try {
+            Bitmap picture = Bitmap::Decode(bytes);
+            if (picture.Width == width && picture.Height == height) return picture;
+            log::Error("{}.png: the picture is not of the size in its header", path);
+        } catch (const std::runtime_error& failure) {
+            log::Error("{}.png: {}", path, failure.what());
+        }
+        return Bitmap(width, height);
+    };
+    return std::make_shared<Texture>(Vec2(width, height), decode, filter);
+}
+
 SpritePtr ReadSheetLine(const std::string& path, const std::vector<std::string_view>& words,
                         const std::shared_ptr<Texture>& sheet) {
     if (words.size() != 5) return nullptr;
@@ -80,17 +100,22 @@ bool NamesMissingDrawing(const std::vector<std::string_view>& words) {
 std::shared_ptr<Texture> ReadSheet(const std::string& path, std::string_view filter, std::string_view bytes) {
     if (filter != "pixels" && filter != "smooth") throw std::runtime_error("line 1 names no kind of atlas");
     const size_t mark = bytes.find(SpriteAtlas::SheetMark);
-    Bitmap sheet = mark == std::string_view::npos
-                       ? Bitmap::Decode(files::Read(device::AssetsFolder() / (path + ".png")))
-                       : Bitmap::Decode(bytes.substr(mark + 1));
-    return std::make_shared<Texture>(std::move(sheet),
-                                     filter == "pixels" ? Texture::Filter::Pixels : Texture::Filter::Smooth);
+    std::string sheet = mark == std::string_view::npos ? files::Read(device::AssetsFolder() / (path + ".png"))
+                                                       : std::string(bytes.substr(mark + 1));
+    return DecodedWhenNeeded(path, std::move(sheet),
+                             filter == "pixels" ? Texture::Filter::Pixels : Texture::Filter::Smooth);
 }
 
 }  // namespace
 
 SpritePtr Sprite::FromBitmap(std::string path, Bitmap picture, Texture::Filter filter) {
     const auto texture = std::make_shared<Texture>(std::move(picture), filter);
+    return std::make_shared<Sprite>(std::move(path), Region{texture, {Vec2(0), texture->Size()}});
+}
+
+SpritePtr Sprite::FromEncoded(std::string path, std::string bytes) {
+    const std::shared_ptr<Texture> texture =
+        DecodedWhenNeeded(path, std::move(bytes), Texture::Filter::Smooth);
     return std::make_shared<Sprite>(std::move(path), Region{texture, {Vec2(0), texture->Size()}});
 }
 

@@ -17,6 +17,8 @@ public:
     static SpritePtr FromBitmap(std::string path, Bitmap picture,
                                 Texture::Filter filter = Texture::Filter::Smooth);
     static SpritePtr FromSvg(std::string path, std::string svg);
+    // A PNG picture is decoded when it is first drawn; other kinds at once.
+    static SpritePtr FromEncoded(std::string path, std::string bytes);
 
     Sprite(std::string path, Region pixels);
     Sprite(std::string path, std::shared_ptr<const std::string> svg, Vec2 size, Color tint);

@@ -5,9 +5,21 @@
 namespace tallygrid {
 
 Texture::Texture(Bitmap picture, Filter filter)
-    : _picture(std::move(picture)), _filter(filter), _changes{Vec2(0), Size()} {}
+    : _picture(std::move(picture)),
+      _size(_picture.Width, _picture.Height),
+      _filter(filter),
+      _changes{Vec2(0), _size} {}
+
+Texture::Texture(Vec2 size, std::function<Bitmap()> decode, Filter filter)
+    : _decode(std::move(decode)), _size(size), _filter(filter), _changes{Vec2(0), _size} {}
+
+const Bitmap& Texture::Picture() const {
+    if (_decode) _picture = std::exchange(_decode, nullptr)();
+    return _picture;
+}
 
 void Texture::Write(int x, int y, const Bitmap& part) {
+    Picture();
     for (int row = 0; row < part.Height; ++row) {
         std::copy_n(&part.At(0, row), part.Width, &_picture.At(x, y + row));
     }
@@ -20,7 +32,7 @@ Rect Texture::TakeChanges() {
 }
 
 const std::shared_ptr<Texture>& Texture::Greyed() {
-    if (!_greyed) _greyed = std::make_shared<Texture>(_picture.Greyed(), _filter);
+    if (!_greyed) _greyed = std::make_shared<Texture>(Picture().Greyed(), _filter);
     return _greyed;
 }
 

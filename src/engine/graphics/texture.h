@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/core/geometry.h"
@@ -13,10 +14,12 @@ public:
     enum class Filter { Smooth, Pixels };
 
     explicit Texture(Bitmap picture, Filter filter = Filter::Smooth);
+    // A picture of `size` that `decode` makes when it is first needed, which for most is never or much later.
+    Texture(Vec2 size, std::function<Bitmap()> decode, Filter filter = Filter::Smooth);
 
-    const Bitmap& Picture() const { return _picture; }
+    const Bitmap& Picture() const;
     Filter Filtering() const { return _filter; }
-    Vec2 Size() const { return {_picture.Width, _picture.Height}; }
+    Vec2 Size() const { return _size; }
 
     // Copies `part` in with its top left corner at (x, y).
     void Write(int x, int y, const Bitmap& part);
@@ -29,7 +32,9 @@ public:
     std::shared_ptr<void> Uploaded;
 
 private:
-    Bitmap _picture;
+    mutable Bitmap _picture;
+    mutable std::function<Bitmap()> _decode;
+    Vec2 _size;
     Filter _filter;
     Rect _changes;
     std::shared_ptr<Texture> _greyed;

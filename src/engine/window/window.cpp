@@ -21,6 +21,7 @@ using Kind = InputEvent::Kind;
 
 // Just short of a sixtieth, so that a display's refresh sets the pace where there is one.
 constexpr std::chrono::microseconds ShortestFrame{16'000};
+constexpr std::chrono::seconds LongestStart{1};
 constexpr float DisplayShare = 0.9f;
 constexpr Vec2 SmallestSize{180, 320};
 
@@ -81,7 +82,9 @@ void Window::SetIcon(const Bitmap& icon) {
     SDL_FreeSurface(surface);
 }
 
-void Window::Run() {
+void Window::Run(const std::function<bool()>& isStarted, const std::function<void()>& onShown) {
+    const Clock::time_point unpacedUntil = Clock::now() + LongestStart;
+    bool isStarting = true;
     Clock::time_point lastFrame = Clock::now();
     while (!engine::IsQuitRequested()) {
         SDL_Event event;
@@ -96,8 +99,9 @@ void Window::Run() {
         engine::RunFrame(std::chrono::duration<float>(now - lastFrame).count());
         lastFrame = now;
         FollowFocus();
-        if (scene::TakeRedrawRequest()) Draw();
-        std::this_thread::sleep_until(now + ShortestFrame);
+        if (scene::TakeRedrawRequest() && Draw() && onShown) onShown();
+        isStarting = isStarting && !isStarted() && now < unpacedUntil;
+        if (!isStarting) std::this_thread::sleep_until(now + ShortestFrame);
     }
 }
 
@@ -195,11 +199,12 @@ void Window::FollowFocus() {
 }
 
 // Something that moves out of sight asks for frames that look like the last.
-void Window::Draw() {
+bool Window::Draw() {
     _frame.Record();
-    if (_frame == _shown) return;
+    if (_frame == _shown) return false;
     _renderer->Present(_frame);
     std::swap(_frame, _shown);
+    return true;
 }
 
 }  // namespace tallygrid

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,8 +22,10 @@ public:
 
     void SetIcon(const Bitmap& icon);
 
-    // Runs frames until the game is to quit.
-    void Run();
+    // Runs frames until the game is to quit. Until `isStarted` holds, for a second at most, a frame follows
+    // the last without a pause, so that the first one that takes input comes as soon as it can. `onShown`
+    // follows each frame that reaches the screen.
+    void Run(const std::function<bool()>& isStarted, const std::function<void()>& onShown = {});
 
 private:
     void Handle(const SDL_Event& event);
@@ -31,7 +34,8 @@ private:
     void HandleKey(const SDL_Event& event);
     Vec2 ToPixels(int x, int y) const;
     void FollowFocus();
-    void Draw();
+    // Whether the frame differed from the one on the screen, and was shown.
+    bool Draw();
 
     SDL_Window* _window = nullptr;
     std::optional<Renderer> _renderer;

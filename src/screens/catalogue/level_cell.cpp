@@ -24,9 +24,10 @@ void LevelCell::InitContent(int puzzleID, LevelInfo& info, LevelPage& puzzleCell
     imgStar->SetSprite(_atlas->GetSprite("star_" + color));
     imgPause->SetSprite(_atlas->GetSprite("pause_" + color));
     imgBack->SetSprite(_atlas->GetSprite("back_" + color));
-    imgSuccess->Show(*info.Data);
     StopSplash();
     UpdateCell();
+    // Hidden until the level is won, and then it needs its ground colour.
+    imgSuccess->Show(*info.Data);
 }
 
 void LevelCell::TestDC(SceneObject& content) {

@@ -31,9 +31,19 @@ Color GroundOf(const Sprite& picture) {
 
 void LevelPicture::Show(const LevelData& level) {
     if (!_atlas) _atlas = Atlas::Load("Atlas/PuzzleLevel");
-    const SpritePtr picture = _atlas->GetSprite(level.Path);
-    _pixels->SetSprite(picture);
-    Object().Require<Image>().SetColor(picture ? GroundOf(*picture) : Color::White());
+    _picture = _atlas->GetSprite(level.Path);
+    _pixels->SetSprite(_picture);
+    _isGroundShown = false;
+    if (IsLive()) ShowGround();
+}
+
+void LevelPicture::OnEnable() {
+    if (!_isGroundShown) ShowGround();
+}
+
+void LevelPicture::ShowGround() {
+    Object().Require<Image>().SetColor(_picture ? GroundOf(*_picture) : Color::White());
+    _isGroundShown = true;
 }
 
 void LevelPicture::Bind(Binder& bind) {
