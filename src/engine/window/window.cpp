@@ -22,6 +22,8 @@ using Kind = InputEvent::Kind;
 // Just short of a sixtieth, so that a display's refresh sets the pace where there is one.
 constexpr std::chrono::microseconds ShortestFrame{16'000};
 constexpr std::chrono::seconds LongestStart{1};
+// A loading screen that would be gone at once is better not shown.
+constexpr std::chrono::milliseconds LoadingScreenDelay{100};
 constexpr float DisplayShare = 0.9f;
 constexpr Vec2 SmallestSize{180, 320};
 
@@ -83,6 +85,7 @@ void Window::SetIcon(const Bitmap& icon) {
 }
 
 void Window::Run(const std::function<bool()>& isStarted, const std::function<void()>& onShown) {
+    const Clock::time_point undrawnUntil = Clock::now() + LoadingScreenDelay;
     const Clock::time_point unpacedUntil = Clock::now() + LongestStart;
     bool isStarting = true;
     Clock::time_point lastFrame = Clock::now();
@@ -99,8 +102,9 @@ void Window::Run(const std::function<bool()>& isStarted, const std::function<voi
         engine::RunFrame(std::chrono::duration<float>(now - lastFrame).count());
         lastFrame = now;
         FollowFocus();
-        if (scene::TakeRedrawRequest() && Draw() && onShown) onShown();
         isStarting = isStarting && !isStarted() && now < unpacedUntil;
+        const bool isLoadingScreenDue = !isStarting || now >= undrawnUntil;
+        if (isLoadingScreenDue && scene::TakeRedrawRequest() && Draw() && onShown) onShown();
         if (!isStarting) std::this_thread::sleep_until(now + ShortestFrame);
     }
 }

@@ -23,8 +23,8 @@ public:
     void SetIcon(const Bitmap& icon);
 
     // Runs frames until the game is to quit. Until `isStarted` holds, for a second at most, a frame follows
-    // the last without a pause, so that the first one that takes input comes as soon as it can. `onShown`
-    // follows each frame that reaches the screen.
+    // the last without a pause, so that the first one that takes input comes as soon as it can, and none is
+    // shown in the first tenth of a second. `onShown` follows each frame that reaches the screen.
     void Run(const std::function<bool()>& isStarted, const std::function<void()>& onShown = {});
 
 private:

@@ -1,5 +1,6 @@
 #include "screens/audio/audio_manager.h"
 
+#include "client/core/client.h"
 #include "engine/platform/random.h"
 #include "engine/templates/binder.h"
 #include "framework/resources/u_resources.h"
@@ -35,8 +36,15 @@ void AudioManager::Bind(Binder& bind) {
     bind.Handler("VideoPlayCancel", &AudioManager::VideoPlayCancel);
 }
 
-// Muted music runs too, since the settings only turn its volume up.
 void AudioManager::OnStart() {
+    StartTask(StartMusic());
+}
+
+// A track is long, so it is read once the game has started and its first screen is up, which it would only
+// delay. Muted music runs too, since the settings only turn its volume up.
+Task AudioManager::StartMusic() {
+    while (!Client::IsInited()) co_await Wait::NextFrame();
+    co_await Wait::NextFrame();
     if (const SoundPtr track = RandomTrack()) MusicPlayer->Source().Play(track);
 }
 

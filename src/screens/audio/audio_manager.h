@@ -8,7 +8,7 @@
 
 namespace tallygrid {
 
-// The scene's three sound players. It starts the music with the scene.
+// The scene's three sound players. It starts the music soon after the game has started.
 class AudioManager : public Singleton<AudioManager> {
 public:
     // Plays on the effect player. A scene without sound stays silent.
@@ -28,6 +28,7 @@ public:
 
 private:
     void OnStart() override;
+    Task StartMusic();
     SoundPtr RandomTrack() const;
 
     std::vector<std::string> MusicList;
