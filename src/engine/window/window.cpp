@@ -66,7 +66,6 @@ Window::Window(const std::string& title, std::optional<Vec2> size) {
                              static_cast<int>(std::min(SmallestSize.y, wanted.y)));
     _renderer.emplace(*_window);
     screen::SetPixelSize(_renderer->PixelSize());
-    audio::Open();
 }
 
 Window::~Window() {
@@ -102,9 +101,11 @@ void Window::Run(const std::function<bool()>& isStarted, const std::function<voi
         engine::RunFrame(std::chrono::duration<float>(now - lastFrame).count());
         lastFrame = now;
         FollowFocus();
-        isStarting = isStarting && !isStarted() && now < unpacedUntil;
+        const bool wasStarting = std::exchange(isStarting, isStarting && !isStarted() && now < unpacedUntil);
         const bool isLoadingScreenDue = !isStarting || now >= undrawnUntil;
         if (isLoadingScreenDue && scene::TakeRedrawRequest() && Draw() && onShown) onShown();
+        // No sound comes before the first frame that takes input, and a sound device may be slow to open.
+        if (wasStarting && !isStarting) audio::Open();
         if (!isStarting) std::this_thread::sleep_until(now + ShortestFrame);
     }
 }
