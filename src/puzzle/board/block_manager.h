@@ -28,8 +28,8 @@ public:
     void SetOneBlockState(BLpoint cell, BlockType type) { GetOneBlock(cell).SetType(type); }
     LineLimit& Strip(BoardLine line) const { return Strips(line.isRow).Strip(line.index); }
     // The rectangle of all cells, and that of the column strips.
-    SceneObject& Block_Layout() const { return *_Block_Layout; }
-    SceneObject& ColLimit_Layout() const { return _ColLimit_Layout->Object(); }
+    SceneObject& Block_Layout() const { return *Block_Layout_; }
+    SceneObject& ColLimit_Layout() const { return ColLimit_Layout_->Object(); }
     // Tip mode dims the cells and keeps presses from them.
     void SetTipState(bool tipState) { TipsMask->SetActive(tipState); }
 
@@ -64,7 +64,7 @@ private:
         Vec2 CenterPos{0};
     };
 
-    ClueStrips& Strips(bool isRow) const { return isRow ? *_RowLimit_Layout : *_ColLimit_Layout; }
+    ClueStrips& Strips(bool isRow) const { return isRow ? *RowLimit_Layout_ : *ColLimit_Layout_; }
     void ExtendStroke(BLpoint blockPoint);
 
     float Scale() const { return BlockArea->Scale().x; }
@@ -78,16 +78,16 @@ private:
     int DiagonalOf(BLpoint cell, bool isFromTopLeft) const;
 
     Ref<SceneObject> BlockArea;
-    Ref<SceneObject> _Block_Layout;
-    Ref<ClueStrips> _RowLimit_Layout;
-    Ref<ClueStrips> _ColLimit_Layout;
+    Ref<SceneObject> Block_Layout_;
+    Ref<ClueStrips> RowLimit_Layout_;
+    Ref<ClueStrips> ColLimit_Layout_;
     // Covers the place where the two kinds of strip would cross.
     Ref<SceneObject> Corner;
     Ref<Image> BlockBg;
     std::vector<Ref<SceneObject>> BlockAreaBgs;
     Ref<SceneObject> TipsMask;
     // The groups of cells, row by row.
-    std::vector<Ref<SceneObject>> _Transformses;
+    std::vector<Ref<SceneObject>> Transformses_;
 
     // The cells are below this object, and last as long as it does.
     SquareGrid<Block*> _blocks_two_dimensional;

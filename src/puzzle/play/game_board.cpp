@@ -127,7 +127,7 @@ bool GameBoard::InitModel() {
 
 void GameBoard::InitBoard(int boardIndex) {
     const BoardSize& size = BoardSizes.at(boardIndex);
-    BlockManager& board = BoardPrefabs.at(boardIndex)->Instantiate(_Mask.Get()).Require<BlockManager>();
+    BlockManager& board = BoardPrefabs.at(boardIndex)->Instantiate(Mask_.Get()).Require<BlockManager>();
     cur_blockManager = board;
     board.Init_Line_Limits();
     board.SetLimitNum(cur_game->row_NumStr, cur_game->col_NumStr, size.textPercent);

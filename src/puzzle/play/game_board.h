@@ -48,12 +48,12 @@ public:
     const GameData* Game() const { return cur_game ? &*cur_game : nullptr; }
     BlockManager* Board() const;
     // True in fill mode, false in cross mode.
-    bool IsBlockMode() const { return _Toggle_XO->IsOn(); }
+    bool IsBlockMode() const { return Toggle_XO_->IsOn(); }
     // The cell lies on a hinted line, and is locked.
     bool HasGirdUsedTip(int row, int col) const;
     // The board offers these toggles while its strips would leave the visible area.
-    void SetBtnHideRowActive(bool state) { _Toggle_HideRowLimit->Object().SetActive(state); }
-    void SetBtnHideColActive(bool state) { _Toggle_HideColLimit->Object().SetActive(state); }
+    void SetBtnHideRowActive(bool state) { Toggle_HideRowLimit_->Object().SetActive(state); }
+    void SetBtnHideColActive(bool state) { Toggle_HideColLimit_->Object().SetActive(state); }
 
     // These aim the hint tutorial: at the hint switch, or at a line and its clues.
     void OnTipGuideBoardShow(TipGuideBoard& overlay);
@@ -141,9 +141,9 @@ private:
     static inline bool isResetGame = false;
 
     std::vector<TemplatePtr> BoardPrefabs;
-    Ref<SceneObject> _BG;
+    Ref<SceneObject> BG_;
     // The play area, which holds the board.
-    Ref<SceneObject> _Mask;
+    Ref<SceneObject> Mask_;
     // The finished picture, over the cells. It is hidden until the win.
     Ref<PictureReveal> _ori_Img;
     std::vector<Ref<ParticleSystem>> firework_effs;
@@ -153,18 +153,18 @@ private:
     Ref<StepButton> btn_Pre;
     Ref<StepButton> btn_Next;
     Ref<StepButton> btn_Clean;
-    Ref<Toggle> _Toggle_XO;
-    Ref<Toggle> _Toggle_Tip;
+    Ref<Toggle> Toggle_XO_;
+    Ref<Toggle> Toggle_Tip_;
     Ref<SceneObject> TipText;
     std::vector<Ref<Image>> TipGrayObjects;
     Color color_ButtonGray;
-    Ref<SceneObject> _CleanConfirmDialog;
-    Ref<SceneObject> _CleanConfirm_GroupWithTip;
-    Ref<SceneObject> _CleanConfirm_GroupWithoutTip;
-    Ref<Toggle> _Toggle_HistoryScale;
-    Ref<SceneObject> _Button_Move;
-    Ref<Toggle> _Toggle_HideRowLimit;
-    Ref<Toggle> _Toggle_HideColLimit;
+    Ref<SceneObject> CleanConfirmDialog_;
+    Ref<SceneObject> CleanConfirm_GroupWithTip_;
+    Ref<SceneObject> CleanConfirm_GroupWithoutTip_;
+    Ref<Toggle> Toggle_HistoryScale_;
+    Ref<SceneObject> Button_Move_;
+    Ref<Toggle> Toggle_HideRowLimit_;
+    Ref<Toggle> Toggle_HideColLimit_;
 
     const LevelData* cur_levelData = nullptr;
     LevelInfo* cur_levelInfo = nullptr;

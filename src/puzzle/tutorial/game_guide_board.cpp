@@ -60,7 +60,7 @@ void GameGuideBoard::Show() {
 void GameGuideBoard::Bind(Binder& bind) {
     bind.Field("BtnBack", btn_Back);
     bind.Field("BtnFinish", btn_Finish);
-    bind.Field("ToggleXO", _Toggle_XO);
+    bind.Field("ToggleXO", Toggle_XO_);
     bind.Field("CenterGuide", obj_GuideCenter);
     bind.Field("CenterText", text_GuideCenter);
     bind.Field("Banner", obj_GuideTop);
@@ -166,7 +166,7 @@ void GameGuideBoard::NextStep() {
 }
 
 void GameGuideBoard::ShowControls() {
-    _Toggle_XO->SetInteractable(Step().AwaitedMode.has_value());
+    Toggle_XO_->SetInteractable(Step().AwaitedMode.has_value());
 
     const bool points = fingerPosInfo.contains(guideProgress);
     obj_GuideFinger->Object().SetActive(points);
@@ -175,7 +175,7 @@ void GameGuideBoard::ShowControls() {
 
     if (guideProgress != GameGuideType::FinishGuide) return;
     btn_Back->SetActive(false);
-    _Toggle_XO->Object().SetActive(false);
+    Toggle_XO_->Object().SetActive(false);
     btn_Finish->SetActive(true);
 }
 

@@ -22,7 +22,7 @@ public:
     static void Show();
 
     // For the cells: whether it is fill mode, and the report that one was painted.
-    bool IsBlack() const { return _Toggle_XO->IsOn(); }
+    bool IsBlack() const { return Toggle_XO_->IsOn(); }
     void OnBlockStateChange(int px, int py);
 
     void Bind(Binder& bind) override;
@@ -53,7 +53,7 @@ private:
 
     Ref<SceneObject> btn_Back;
     Ref<SceneObject> btn_Finish;
-    Ref<Toggle> _Toggle_XO;
+    Ref<Toggle> Toggle_XO_;
     Ref<SceneObject> obj_GuideCenter;
     Ref<Text> text_GuideCenter;
     Ref<GuideBanner> obj_GuideTop;
