@@ -15,6 +15,9 @@ constexpr int LevelsPerMap = GameModule::MaxAdventureLevelNum;
 // A player who follows every proposal and guide, in the time zone given.
 class WholeSeason : public ChestFixture, public testing::WithParamInterface<const char*> {
 protected:
+    // The two zones may run at once, and their pictures are kept apart.
+    void Shot(const std::string& name) { ChestFixture::Shot(name + ZoneSuffix(GetParam())); }
+
     void PlayMap(int map) {
         for (int won = 0; won < LevelsPerMap; ++won) {
             SCOPED_TRACE(fmt::format("map {} after {} wins", map, won));
