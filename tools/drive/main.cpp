@@ -13,6 +13,8 @@ int main(int argc, char** argv) {
         parser.add_option("--now", options.Now, "The wall clock at the start, in Unix seconds")
             ->check(CLI::Range(std::int64_t{0}, std::int64_t{LatestStart}));
         parser.add_option("--seed", options.Seed, "The seed of all random numbers");
+        parser.add_option("--show", options.Shown, "A template file to lay over the game, to look at it")
+            ->check(CLI::ExistingFile);
     };
     if (const std::optional<int> exitCode = options.Parse(argc, argv, "drive", addOptions)) return *exitCode;
 
