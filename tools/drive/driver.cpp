@@ -24,7 +24,8 @@ constexpr float PatienceSeconds = 2;
 
 // In whole microseconds, so that the frames of a second add up exactly.
 double StartOfFrame(std::int64_t frame) {
-    return static_cast<double>(frame * 1'000'000 / FramesPerSecond) / 1e6;
+    const std::int64_t microseconds = frame * 1'000'000 / FramesPerSecond;
+    return static_cast<double>(microseconds) / 1e6;
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 using namespace tallygrid;
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     constexpr std::int64_t LatestStart = 100'000'000'000;
     DriveOptions options;
     const auto addOptions = [&](CLI::App& parser) {
@@ -17,14 +17,11 @@ int main(int argc, char** argv) {
             ->check(CLI::ExistingFile);
     };
     if (const std::optional<int> exitCode = options.Parse(argc, argv, "drive", addOptions)) return *exitCode;
-
-    try {
-        Driver driver(options);
-        for (std::string line; driver.IsRunning() && std::getline(std::cin, line);) {
-            std::cout << Execute(driver, line).ToString() << std::endl;
-        }
-    } catch (const std::exception& failure) {
-        std::cerr << "drive: " << failure.what() << '\n';
-        return 1;
+    Driver driver(options);
+    for (std::string line; driver.IsRunning() && std::getline(std::cin, line);) {
+        std::cout << Execute(driver, line).ToString() << std::endl;
     }
+} catch (const std::exception& failure) {
+    std::cerr << "drive: " << failure.what() << '\n';
+    return 1;
 }
