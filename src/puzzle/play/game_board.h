@@ -99,6 +99,10 @@ private:
     void RefreshAllLineLimits();
     void InputAutoX(BoardLine line);
     void CanCelAutoX(BoardLine line);
+    void InputRowAutoX(int row) { InputAutoX(BoardLine::Row(row)); }
+    void InputColAutoX(int col) { InputAutoX(BoardLine::Col(col)); }
+    void CanCelRowAutoX(int row) { CanCelAutoX(BoardLine::Row(row)); }
+    void CanCelColAutoX(int col) { CanCelAutoX(BoardLine::Col(col)); }
     void FinishOneStep();
     void CancelOneStep();
     void TakeBack(const GameOperate& step);
@@ -106,6 +110,13 @@ private:
     void OnNextButtonClick();
     void OnHistoryChanged();
     void RefreshStepButtons();
+    // With `isTipControl` the button is suspended for tip mode, or let go again; without, it becomes
+    // available or not.
+    static void SetStepButtonState(StepButton& button, bool state, bool isTipControl);
+    void SetBtnPreState(bool state, bool isTipControl);
+    void SetBtnNextState(bool state, bool isTipControl);
+    void SetBtnCleanState(bool state, bool isTipControl);
+    void RefreshCleanButtonState() { SetBtnCleanState(!cur_game->IsBlank(), false); }
     bool JudgeGameDone() const { return cur_game->AreAllLinesFinished(); }
     void WinIfDone();
 
