@@ -95,7 +95,10 @@ private:
     float ShowView(const View& view);
     void SetGameAreaPosWithBound(Vec2 targetPos);
     void ResetLineLimitPos();
+    // Re-place the strips as the grid now lies, and offer to let them scroll away where they are pinned.
     void PlaceStrips();
+    void SetRowLimitPos();
+    void SetColLimitPos();
 
     // `stepOf` tells in which of the steps a cell fades.
     void Wipe(int steps, const std::function<int(BLpoint)>& stepOf, std::function<void()> onComplete);

@@ -59,6 +59,8 @@ public:
     void OnTipGuideBoardShow(TipGuideBoard& overlay);
     void OnTipToggleGuide();
     void OnLineTipGuide(BoardLine line);
+    void OnRowTipGuide(int rowIndex) { OnLineTipGuide(BoardLine::Row(rowIndex)); }
+    void OnColTipGuide(int colIndex) { OnLineTipGuide(BoardLine::Col(colIndex)); }
 
     void Bind(Binder& bind) override;
     void OnUIShow(const Args& args) override;
@@ -139,12 +141,16 @@ private:
     void OnSwipe2Finger(const Gesture& gesture);
     void OnSwipe(const Gesture& gesture);
     void OnGestureEnd();
+    void OnFinger2TouchEnd(const Gesture&) { OnGestureEnd(); }
+    void OnSwipeEnd(const Gesture&) { OnGestureEnd(); }
+    void OnTouchUp(const Gesture&) { OnGestureEnd(); }
     void OnBtn_MovePress();
     void OnHistoryScaleClick(bool isOn);
     void OnHideRowLimitClick(bool state);
     void OnHideColLimitClick(bool state);
     void RefreshBtnMoveActiveState();
     void RefreshTopButtonGroupPos();
+    void SetBtnHistoryScaleActive(bool state) { Toggle_HistoryScale_->Object().SetActive(state); }
 
     // The win: game_board_win.cpp.
     Task ShowFinshBoard();
