@@ -40,9 +40,21 @@ void LevelTip::AutoClose() {
 
 void LevelTip::UpdateChange() {
     if (!_curSelectCell) return;
+    SetLevelInfo();
+    UpdateSelectCell();
+}
+
+void LevelTip::SetLevelInfo() {
     TxtLevelInfo->SetText(level_lines::Join(InfoLines(Level())));
+    UpdateBtnShow();
+}
+
+void LevelTip::UpdateBtnShow() {
     TxtPlay->SetText(LocalizedUtil::T(ButtonKeyOf(Level())));
-    _curSelectCell->UpdateCell();
+}
+
+void LevelTip::UpdateSelectCell() {
+    if (_curSelectCell) _curSelectCell->UpdateCell();
 }
 
 void LevelTip::Bind(Binder& bind) {

@@ -29,6 +29,10 @@ public:
     void AutoClose();
     // Draws the level's state anew, here and on its tile. Does nothing while closed.
     void UpdateChange();
+    // The texts; the caption of the button; the tile's look, as after a win.
+    void SetLevelInfo();
+    void UpdateBtnShow();
+    void UpdateSelectCell();
 
     // The progress module's selection among this kind of level.
     virtual int& SelectedLevel() const = 0;
