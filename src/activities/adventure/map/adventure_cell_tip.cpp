@@ -18,13 +18,17 @@ std::vector<std::string> AdventureCellTip::InfoLines(const LevelInfo& level) con
     return {level_lines::Grid(level), level_lines::Difficulty(level)};
 }
 
+bool AdventureCellTip::IsShowGuideBoard() {
+    return AdventureStartGameGuideBoard::IsDue();
+}
+
 void AdventureCellTip::StartGame(Payment) {
     GameModule& game = *Client::Ins->Game;
     const int level = Level().LevelIndex;
     game.AdventureMapID = Object().GetComponentInParent<ActivityAdventureCell>()->ID();
     game.AdventureCellID = AdventureMap::GetAdventureLevelID(level);
 
-    if (AdventureStartGameGuideBoard::IsDue()) {
+    if (IsShowGuideBoard()) {
         AutoClose();
         GameModule::EventOnShowAdventureStartGameGuide.Trigger();
         return;

@@ -12,6 +12,8 @@ public:
 
 private:
     bool IsFree() const override { return true; }
+    // All chest slots are taken, and the guide that leads to them is due.
+    static bool IsShowGuideBoard();
     std::vector<std::string> InfoLines(const LevelInfo& level) const override;
     void StartGame(Payment payment) override;
 };

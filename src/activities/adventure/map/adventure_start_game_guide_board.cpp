@@ -46,15 +46,19 @@ void AdventureStartGameGuideBoard::Bind(Binder& bind) {
 }
 
 void AdventureStartGameGuideBoard::OnUIShow(const Args& args) {
+    _activityBoard = args.Get<Ref<ActivityBoard>>(0);
+    ShowGuideTip();
+    GameModule::EventOnCompleteAdventureStartGameGuide.Register(
+        this, &AdventureStartGameGuideBoard::OnCompleteAdventureStartGameGuide);
+}
+
+void AdventureStartGameGuideBoard::ShowGuideTip() {
     guideProgress = DueStep();
     text_GuideTop->SetText(
         LocalizedUtil::T("AdventureStartGameGuideBoard_TopGuide_TextBackground_TextIntroduction_" +
                          std::to_string(guideProgress)));
-    SceneObject& slot =
-        args.Get<Ref<ActivityBoard>>(0)->ChestSlot(guideProgress == UnlockVipSlot ? VipSlot : FirstSlot);
+    SceneObject& slot = _activityBoard->ChestSlot(guideProgress == UnlockVipSlot ? VipSlot : FirstSlot);
     Object().Require<ChestGuide>().PointAt(slot, slot, FingerShift);
-    GameModule::EventOnCompleteAdventureStartGameGuide.Register(
-        this, &AdventureStartGameGuideBoard::OnCompleteAdventureStartGameGuide);
 }
 
 void AdventureStartGameGuideBoard::OnCompleteAdventureStartGameGuide() {

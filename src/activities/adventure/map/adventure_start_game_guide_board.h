@@ -21,9 +21,12 @@ public:
     void OnUIShow(const Args& args) override;
 
 private:
+    // Frames the slot of the step that is due, and tells what to do there.
+    void ShowGuideTip();
     void OnCompleteAdventureStartGameGuide();
 
     Ref<Text> text_GuideTop;
+    Ref<ActivityBoard> _activityBoard;
     // The step on display, as the save numbers it.
     int guideProgress = 0;
 };
