@@ -14,8 +14,6 @@ namespace {
 
 enum Step { NoStep, OpenReadyChest, HurryChest, UnlockVipSlot };
 
-constexpr int FirstSlot = 0;
-constexpr int VipSlot = 2;
 constexpr Vec2 FingerShift{0, -60};
 
 Step DueStep() {
@@ -57,7 +55,16 @@ void AdventureStartGameGuideBoard::ShowGuideTip() {
     text_GuideTop->SetText(
         LocalizedUtil::T("AdventureStartGameGuideBoard_TopGuide_TextBackground_TextIntroduction_" +
                          std::to_string(guideProgress)));
-    SceneObject& slot = _activityBoard->ChestSlot(guideProgress == UnlockVipSlot ? VipSlot : FirstSlot);
+    if (guideProgress == UnlockVipSlot) {
+        _activityBoard->OnUnlockSeatTip(*this);
+    } else if (guideProgress == HurryChest && Client::Ins->Player->IsVip) {
+        _activityBoard->OnOpenLockedVipBoxTip(*this);
+    } else {
+        _activityBoard->OnOpenLockedBoxTip(*this);
+    }
+}
+
+void AdventureStartGameGuideBoard::FrameSlot(SceneObject& slot) {
     Object().Require<ChestGuide>().PointAt(slot, slot, FingerShift);
 }
 

@@ -16,6 +16,8 @@ public:
     static bool IsDue();
     // Does nothing unless it is due.
     static void show(ActivityBoard& board);
+    // Frames the chest slot, with the finger on it.
+    void FrameSlot(SceneObject& slot);
 
     void Bind(Binder& bind) override;
     void OnUIShow(const Args& args) override;
