@@ -14,7 +14,7 @@ int& AdventureCellTip::SelectedLevel() const {
     return Client::Ins->Game->CurrentSelectLevelIndex;
 }
 
-std::vector<std::string> AdventureCellTip::InfoLines(const LevelInfo& level) const {
+std::vector<std::string> AdventureCellTip::UnchangingLines(const LevelInfo& level) const {
     return {level_lines::Grid(level), level_lines::Difficulty(level)};
 }
 
