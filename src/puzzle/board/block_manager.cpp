@@ -42,6 +42,13 @@ void BlockManager::Init_SetGrey(bool isRow, const std::vector<bool>& flags) {
     }
 }
 
+void BlockManager::RefreshOneLine(BoardLine line, const std::vector<BlockType>& data) {
+    for (int place = 0; place < std::ssize(data); ++place) {
+        const BLpoint cell = line.Cell(place);
+        if (GetOneBlock(cell).Type() != data[place]) SetOneBlockState(cell, data[place]);
+    }
+}
+
 void BlockManager::Init_SetBlockState(const SquareGrid<BlockType>& types) {
     for (const BLpoint cell : types.Cells()) SetOneBlockState(cell, types[cell]);
 }

@@ -22,11 +22,35 @@ public:
                      float textPercent);
     void SetBlocks(const BoardSize& size);
     void Init_SetGrey(bool isRow, const std::vector<bool>& flags);
+    // The row strips, and the column strips.
+    void Init_SetGrey_V(const std::vector<bool>& flags) { Init_SetGrey(true, flags); }
+    void Init_SetGray_H(const std::vector<bool>& flags) { Init_SetGrey(false, flags); }
     void Init_SetBlockState(const SquareGrid<BlockType>& types);
 
     Block& GetOneBlock(BLpoint cell) const { return *_blocks_two_dimensional[cell]; }
     void SetOneBlockState(BLpoint cell, BlockType type) { GetOneBlock(cell).SetType(type); }
+    // Shows the line's states where its cells show others.
+    void RefreshOneLine(BoardLine line, const std::vector<BlockType>& data);
+    void RefreshOneRow(int rowIndex, const std::vector<BlockType>& data) {
+        RefreshOneLine(BoardLine::Row(rowIndex), data);
+    }
+    void RefreshOneCol(int columnIndex, const std::vector<BlockType>& data) {
+        RefreshOneLine(BoardLine::Col(columnIndex), data);
+    }
+
     LineLimit& Strip(BoardLine line) const { return Strips(line.isRow).Strip(line.index); }
+    void SetLimitNumState_Row(int index, LineFinishState finishState) {
+        Strip(BoardLine::Row(index)).SetState(finishState);
+    }
+    void SetLimitNumState_Col(int index, LineFinishState finishState) {
+        Strip(BoardLine::Col(index)).SetState(finishState);
+    }
+    void SetSigleNumColor_Row(int r_index, const std::vector<int>& index_list) {
+        Strip(BoardLine::Row(r_index)).GreySingleNumbers(index_list);
+    }
+    void SetSigleNumColor_Col(int c_index, const std::vector<int>& index_list) {
+        Strip(BoardLine::Col(c_index)).GreySingleNumbers(index_list);
+    }
     // The rectangle of all cells, and that of the column strips.
     SceneObject& Block_Layout() const { return *Block_Layout_; }
     SceneObject& ColLimit_Layout() const { return ColLimit_Layout_->Object(); }
@@ -71,7 +95,10 @@ private:
     float ShowView(const View& view);
     void SetGameAreaPosWithBound(Vec2 targetPos);
     void ResetLineLimitPos();
+    // Re-place the strips as the grid now lies, and offer to let them scroll away where they are pinned.
     void PlaceStrips();
+    void SetRowLimitPos();
+    void SetColLimitPos();
 
     // `stepOf` tells in which of the steps a cell fades.
     void Wipe(int steps, const std::function<int(BLpoint)>& stepOf, std::function<void()> onComplete);

@@ -34,9 +34,17 @@ void BlockManager::ResetLineLimitPos() {
     PlaceStrips();
 }
 
-void BlockManager::PlaceStrips() {
+void BlockManager::SetRowLimitPos() {
     GameBoard::Ins()->SetBtnHideRowActive(RowLimit_Layout_->Follow(*BlockArea));
+}
+
+void BlockManager::SetColLimitPos() {
     GameBoard::Ins()->SetBtnHideColActive(ColLimit_Layout_->Follow(*BlockArea));
+}
+
+void BlockManager::PlaceStrips() {
+    SetRowLimitPos();
+    SetColLimitPos();
 
     const SceneObject& rows = RowLimit_Layout_->Object();
     const SceneObject& columns = ColLimit_Layout_->Object();

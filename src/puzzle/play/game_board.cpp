@@ -132,8 +132,8 @@ void GameBoard::InitBoard(int boardIndex) {
     board.Init_Line_Limits();
     board.SetLimitNum(cur_game->row_NumStr, cur_game->col_NumStr, size.textPercent);
     board.SetBlocks(size);
-    board.Init_SetGrey(true, cur_game->row_FinishState);
-    board.Init_SetGrey(false, cur_game->col_FinishState);
+    board.Init_SetGrey_V(cur_game->row_FinishState);
+    board.Init_SetGray_H(cur_game->col_FinishState);
     board.Init_SetBlockState(cur_game->BlockTypes());
 }
 

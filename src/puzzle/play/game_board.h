@@ -59,6 +59,8 @@ public:
     void OnTipGuideBoardShow(TipGuideBoard& overlay);
     void OnTipToggleGuide();
     void OnLineTipGuide(BoardLine line);
+    void OnRowTipGuide(int rowIndex) { OnLineTipGuide(BoardLine::Row(rowIndex)); }
+    void OnColTipGuide(int colIndex) { OnLineTipGuide(BoardLine::Col(colIndex)); }
 
     void Bind(Binder& bind) override;
     void OnUIShow(const Args& args) override;
@@ -99,6 +101,10 @@ private:
     void RefreshAllLineLimits();
     void InputAutoX(BoardLine line);
     void CanCelAutoX(BoardLine line);
+    void InputRowAutoX(int row) { InputAutoX(BoardLine::Row(row)); }
+    void InputColAutoX(int col) { InputAutoX(BoardLine::Col(col)); }
+    void CanCelRowAutoX(int row) { CanCelAutoX(BoardLine::Row(row)); }
+    void CanCelColAutoX(int col) { CanCelAutoX(BoardLine::Col(col)); }
     void FinishOneStep();
     void CancelOneStep();
     void TakeBack(const GameOperate& step);
@@ -106,6 +112,13 @@ private:
     void OnNextButtonClick();
     void OnHistoryChanged();
     void RefreshStepButtons();
+    // With `isTipControl` the button is suspended for tip mode, or let go again; without, it becomes
+    // available or not.
+    static void SetStepButtonState(StepButton& button, bool state, bool isTipControl);
+    void SetBtnPreState(bool state, bool isTipControl);
+    void SetBtnNextState(bool state, bool isTipControl);
+    void SetBtnCleanState(bool state, bool isTipControl);
+    void RefreshCleanButtonState() { SetBtnCleanState(!cur_game->IsBlank(), false); }
     bool JudgeGameDone() const { return cur_game->AreAllLinesFinished(); }
     void WinIfDone();
 
@@ -128,12 +141,16 @@ private:
     void OnSwipe2Finger(const Gesture& gesture);
     void OnSwipe(const Gesture& gesture);
     void OnGestureEnd();
+    void OnFinger2TouchEnd(const Gesture&) { OnGestureEnd(); }
+    void OnSwipeEnd(const Gesture&) { OnGestureEnd(); }
+    void OnTouchUp(const Gesture&) { OnGestureEnd(); }
     void OnBtn_MovePress();
     void OnHistoryScaleClick(bool isOn);
     void OnHideRowLimitClick(bool state);
     void OnHideColLimitClick(bool state);
     void RefreshBtnMoveActiveState();
     void RefreshTopButtonGroupPos();
+    void SetBtnHistoryScaleActive(bool state) { Toggle_HistoryScale_->Object().SetActive(state); }
 
     // The win: game_board_win.cpp.
     Task ShowFinshBoard();

@@ -29,7 +29,9 @@ void GameBoard::SetBtnTipState(bool state) {
     for (const Ref<Image>& image : TipGrayObjects) image->SetColor(state ? color_ButtonGray : Color::White());
     Toggle_XO_->SetInteractable(!state);
     btn_Back->SetInteractable(!state);
-    for (const Ref<StepButton>& button : {btn_Pre, btn_Next, btn_Clean}) button->SetSuspended(state);
+    SetBtnPreState(!state, true);
+    SetBtnNextState(!state, true);
+    SetBtnCleanState(!state, true);
 }
 
 void GameBoard::OnUseTip(const Args& args) {

@@ -16,7 +16,7 @@ constexpr float PinchPerScale = 300;
 
 void GameBoard::InitTouch() {
     input::SetGesturesEnabled(true);
-    Toggle_HistoryScale_->Object().SetActive(CanZoom());
+    SetBtnHistoryScaleActive(CanZoom());
     RefreshBtnMoveActiveState();
 }
 
@@ -26,9 +26,9 @@ void GameBoard::OnGesture(const Gesture& gesture) {
         case Gesture::Kind::Pinch: OnPinch(gesture); break;
         case Gesture::Kind::TwoFingerSwipe: OnSwipe2Finger(gesture); break;
         case Gesture::Kind::Swipe: OnSwipe(gesture); break;
-        case Gesture::Kind::TwoFingerEnd:
-        case Gesture::Kind::SwipeEnd:
-        case Gesture::Kind::TouchUp: OnGestureEnd(); break;
+        case Gesture::Kind::TwoFingerEnd: OnFinger2TouchEnd(gesture); break;
+        case Gesture::Kind::SwipeEnd: OnSwipeEnd(gesture); break;
+        case Gesture::Kind::TouchUp: OnTouchUp(gesture); break;
     }
 }
 

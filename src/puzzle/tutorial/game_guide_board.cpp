@@ -138,9 +138,9 @@ void GameGuideBoard::OnBtnFinishClick() {
 }
 
 void GameGuideBoard::ShowStart() {
-    text_GuideCenter->SetText(LocalizedUtil::T(Step().TextKey));
+    ShowCenterGuide(LocalizedUtil::T(Step().TextKey));
     for (int row = Step().ShownRows; row < Side; ++row) HideOneRow(row);
-    rectTrans_ColLimit->SetActive(false);
+    HideColLimit();
     SetBlockBG(Step().ShownRows, false);
     HidePurpleGird();
 }
@@ -149,7 +149,7 @@ void GameGuideBoard::NextStep() {
     const int rowsBefore = Step().ShownRows;
     guideProgress = static_cast<GameGuideType>(static_cast<int>(guideProgress) + 1);
 
-    obj_GuideCenter->SetActive(false);
+    HideCenterGuide();
     obj_GuideTop->ShowTopGuide(LocalizedUtil::T(Step().TextKey), Step().SlidesText);
     ShowControls();
     SetRowScaleState(0, guideProgress == GameGuideType::FillRow1);
@@ -187,6 +187,15 @@ void GameGuideBoard::HidePurpleGird() {
     for (const auto& [type, frame] : purpleGirdInfo) frame->SetActive(false);
 }
 
+void GameGuideBoard::ShowCenterGuide(const std::string& text) {
+    obj_GuideCenter->SetActive(true);
+    text_GuideCenter->SetText(text);
+}
+
+void GameGuideBoard::HideCenterGuide() {
+    obj_GuideCenter->SetActive(false);
+}
+
 void GameGuideBoard::SetRowScaleState(int rowIndex, bool isScale) {
     Text& clue = ClueOf(*rectTrans_RowLimit, rowIndex);
     rowTextTweenScale.Kill();
@@ -218,7 +227,15 @@ void GameGuideBoard::ShowOneRow(int rowIndex) {
 void GameGuideBoard::OnRowShown(int rowIndex) {
     FadeIn(rectTrans_RowLimit->Child(rowIndex));
     if (rowIndex == Step().ShownRows - 1) ShowPurpleGird();
-    if (rowIndex == Side - 1) FadeIn(*rectTrans_ColLimit);
+    if (rowIndex == Side - 1) ShowColLimit();
+}
+
+void GameGuideBoard::HideColLimit() {
+    rectTrans_ColLimit->SetActive(false);
+}
+
+void GameGuideBoard::ShowColLimit() {
+    FadeIn(*rectTrans_ColLimit);
 }
 
 void GameGuideBoard::SetBlockBG(int rowNum, bool needAnim) {

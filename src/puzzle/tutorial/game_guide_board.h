@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/animation/tween.h"
@@ -45,10 +46,14 @@ private:
     // Shows the step's highlight, if it has one, and hides the others.
     void ShowPurpleGird();
     void HidePurpleGird();
+    void ShowCenterGuide(const std::string& text);
+    void HideCenterGuide();
     void SetRowScaleState(int rowIndex, bool isScale);
     void HideOneRow(int rowIndex);
     void ShowOneRow(int rowIndex);
     void OnRowShown(int rowIndex);
+    void HideColLimit();
+    void ShowColLimit();
     void SetBlockBG(int rowNum, bool needAnim);
 
     Ref<SceneObject> btn_Back;

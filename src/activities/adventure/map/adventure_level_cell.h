@@ -20,6 +20,7 @@ public:
     void ShowArrow() { Arrow->SetActive(true); }
 
     void UpdateCell() override;
+    void SetBtnState() { UpdateCell(); }
     void PlaySplash() override { _halo->SetActive(true); }
     void StopSplash() override { _halo->SetActive(false); }
     void Bind(Binder& bind) override;
