@@ -34,7 +34,7 @@ private:
     Ref<SceneObject> Arrow;
     Ref<SceneObject> _halo;
     Ref<Text> _number;
-    Ref<ActivityAdventureCell> _AdventureCell;
+    Ref<ActivityAdventureCell> AdventureCell_;
     int _levelID = 0;
     bool _isMarked = false;
 };
