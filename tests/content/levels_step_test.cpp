@@ -1,6 +1,8 @@
 #include "content/levels_step.h"
 
+#include <functional>
 #include <set>
+#include <tuple>
 
 #include "content/grid_of.h"
 #include "content/levels/level_checks.h"
@@ -9,6 +11,7 @@
 #include "content/tables/adventure_map.h"
 #include "content/tables/game_rules.h"
 #include "content/tables/products_json.h"
+#include "content/tables/table_checks.h"
 #include "engine/platform/device.h"
 #include "framework/tabledb/json_lite_db.h"
 #include "support/throws.h"
@@ -72,8 +75,29 @@ TEST(LevelsStep, PointsAtEachWrongCell) {
             {"Item", 2, "MaxAmount", "50", "MaxAmount must be 0"},
             {"WeeklyTask", 1, "TaskType", "Dance", "there is no task type"},
             {"WeeklyTask", 6, "TaskGoal", "5", "another task has this type and goal"},
+            {"WeeklyTask", 13, "TaskType", "CompletePuzzle", "no task has the type \"AnyPayment\""},
         },
         [](Tables& tables) { MakeLevels(tables, Drawings); });
+}
+
+TEST(LevelsStep, PointsAtARuleOfAWholeTable) {
+    const std::tuple<const char*, std::function<void(Table&)>, const char*> cases[] = {
+        {"Box_Adventure",
+         [](Table& chests) {
+             for (Row& chest : chests) chest.Set("Time", 1800);
+         },
+         "Box_Adventure.csv:7: some chest must wait longer than 1800 s"},
+        {"WeeklyTask",
+         [](Table& tasks) {
+             for (Row& task : tasks) task.Set("RewardType", 1);
+         },
+         "WeeklyTask.csv:16: no task has the RewardType 2"},
+    };
+    for (const auto& [table, spoil, complaint] : cases) {
+        Tables tables = ReadTables(CONTENT_FOLDER);
+        spoil(tables.at(table));
+        EXPECT_THROW_MESSAGE(CheckTables(tables), ContentError, HasSubstr(complaint));
+    }
 }
 
 TEST(LevelsStep, PointsAtABrokenAdventureMap) {
@@ -130,6 +154,14 @@ TEST(LevelsStep, GuardsANewPlayersFirstLevels) {
         levels[id - 1].Answer = grid;
         EXPECT_THROW_MESSAGE(CheckPuzzleLevels(levels), ContentError, HasSubstr(complaint));
     }
+
+    // Too few drawn by hand: all but one of size 8 become larger.
+    bool keptOne = false;
+    for (Level& level : sound) {
+        if (level.Answer.Side() != 8 || std::ranges::count(FirstLevels, level.ID) > 0) continue;
+        if (std::exchange(keptOne, true)) level.Answer = Grid(10);
+    }
+    EXPECT_THROW_MESSAGE(CheckPuzzleLevels(sound), ContentError, HasSubstr("at least 40 are needed"));
 }
 
 class BuiltLevels : public testing::Test {

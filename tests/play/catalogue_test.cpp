@@ -66,6 +66,19 @@ TEST_F(Catalogue, ProposesALevelUntilThePlayerClosesTheTip) {
     EXPECT_FALSE(IsShown("whiteSplash"));
 }
 
+TEST_F(Catalogue, TheBackKeyClosesTheTipBeforeItAsksToQuit) {
+    LaunchAtHome();
+    ASSERT_TRUE(IsShown("CellTip"));
+
+    Game().Key("Escape");
+    Wait(SlideSeconds);
+    EXPECT_FALSE(IsShown("CellTip"));
+    EXPECT_FALSE(IsShown("ConfirmQuit"));
+
+    Game().Key("Escape");
+    EXPECT_TRUE(IsShown("ConfirmQuit"));
+}
+
 TEST_F(Catalogue, TheTipKeepsClearOfItsTileAndWithinThePage) {
     LaunchWithWins(30);
     Shot("catalogue-won");

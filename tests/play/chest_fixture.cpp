@@ -1,5 +1,7 @@
 #include "play/chest_fixture.h"
 
+#include <algorithm>
+
 namespace tallygrid {
 
 void ChestFixture::LaunchAtChestRow() {
@@ -35,6 +37,13 @@ void ChestFixture::ExpectSavedPurse(int coins, int diamonds, int keys) {
     EXPECT_EQ(Saved(ItemType::Gold), coins);
     EXPECT_EQ(Saved(ItemType::Diamond), diamonds);
     EXPECT_EQ(Saved(ItemType::Key_AdventureBox), keys);
+}
+
+std::string ChestFixture::ZoneSuffix(std::string_view zone) {
+    if (zone == "UTC") return "";
+    std::string suffix = "-" + std::string(zone);
+    std::ranges::replace(suffix, '/', '-');
+    return suffix;
 }
 
 int ChestFixture::SavedChests() const {

@@ -17,6 +17,8 @@ protected:
     void TapTwice(std::string_view path);
     void ExpectSavedPurse(int coins, int diamonds, int keys);
     int SavedChests() const;
+    // For the names of pictures taken in a time zone other than UTC.
+    static std::string ZoneSuffix(std::string_view zone);
 };
 
 }  // namespace tallygrid

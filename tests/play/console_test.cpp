@@ -144,7 +144,7 @@ TEST_F(Console, TheBagChangesStaminaAndKeys) {
 
     Press("冒险活动宝箱钥匙");
     EXPECT_FALSE(IsShown("+10"));
-    Press("添加/Keys");
+    Press("添加/宝箱钥匙");
     Press("+10");
     Shot("console_bag");
     EXPECT_EQ(Saved("ModBag.3.Amount"), 11);

@@ -134,6 +134,7 @@ TEST_F(Host, SharesByClipboardAndOpensOnlyWebPages) {
 
 TEST_F(Host, TheBackKeyAsksBeforeQuitting) {
     Start();
+    Tap("BtnCloseTip");
     Game().Key("Escape");
     EXPECT_TRUE(IsShown("ConfirmQuit"));
     Game().Key("Escape");

@@ -1,5 +1,7 @@
+#include "client/core/client.h"
 #include "engine/platform/device.h"
 #include "engine/platform/wall_clock.h"
+#include "game/items/bag_module.h"
 #include "play/chest_fixture.h"
 
 namespace tallygrid {
@@ -13,6 +15,9 @@ constexpr int LevelsPerMap = GameModule::MaxAdventureLevelNum;
 // A player who follows every proposal and guide, in the time zone given.
 class WholeSeason : public ChestFixture, public testing::WithParamInterface<const char*> {
 protected:
+    // The two zones may run at once, and their pictures are kept apart.
+    void Shot(const std::string& name) { ChestFixture::Shot(name + ZoneSuffix(GetParam())); }
+
     void PlayMap(int map) {
         for (int won = 0; won < LevelsPerMap; ++won) {
             SCOPED_TRACE(fmt::format("map {} after {} wins", map, won));
@@ -64,6 +69,17 @@ protected:
         Wait(0.5);
     }
 
+    void BuyKeysAndChests() {
+        const int keys = Client::Ins->Bag->KeyCount();
+        Tap("BtnBuyKey");
+        Wait(0.4);
+        Buy("Slot3/BtnBuy");
+        LeaveOpenedChest();
+        EXPECT_THAT(Screens(), testing::ElementsAre("UI/MainBoard", "UI/TopPanel"));
+        EXPECT_EQ(TextOf("txt_KeyNum"), fmt::format("x{}", keys + 7));
+        EXPECT_EQ(Saved(ItemType::Key_AdventureBox), keys + 7);
+    }
+
     void StartOfflineAndReconnect() {
         Options.IsOffline = true;
         Restart();
@@ -86,6 +102,7 @@ TEST_P(WholeSeason, IsPlayedFromTheNoticeToTheSettlement) {
     for (int map = 1; map <= Maps; ++map) {
         ASSERT_NO_FATAL_FAILURE(PlayMap(map));
         if (map == 1) StartOfflineAndReconnect();
+        if (map == 2) BuyKeysAndChests();
     }
     Shot("season-done");
     EXPECT_FALSE(IsShown("AdventureTip"));

@@ -43,6 +43,8 @@ protected:
 class SettlementInZoneTest : public SettlementTest, public testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override { wall_clock::SetTimeZone(GetParam()); }
+    // The two zones may run at once, and their pictures are kept apart.
+    void Shot(const std::string& name) { SettlementTest::Shot(name + ZoneSuffix(GetParam())); }
 };
 
 INSTANTIATE_TEST_SUITE_P(Zones, SettlementInZoneTest, testing::Values("UTC", "Asia/Shanghai"));

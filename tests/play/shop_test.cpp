@@ -280,10 +280,11 @@ protected:
     }
 
     // Cancels once, then pays, which the service confirms with `coins` in place of the listed goods.
-    void CancelThenBuy(std::string_view button, int coins) {
+    // The not-enough offer alone says nothing of a failure.
+    void CancelThenBuy(std::string_view button, int coins, bool tellsFailure = true) {
         const int before = Client::Ins->Bag->AcquireItemInfo(ItemType::Gold)->Amount;
         CancelBuying(button);
-        EXPECT_TRUE(IsTextShown(FailureTip)) << button;
+        EXPECT_EQ(IsTextShown(FailureTip), tellsFailure) << button;
         const JArray goods = JArray::Parse(fmt::format("[[1001,{}]]", coins));
         Serve("getpayresult", JArray{JObject{{"payload", goods}, {"count", 1}}});
         Buy(button);
@@ -300,6 +301,9 @@ private:
 
 TEST_F(OnlineShop, EveryKindOfProductPaysWhatTheServiceConfirms) {
     LaunchAtHome();
+    Open([] { ShopTipsDialog::Show(false); });
+    CancelThenBuy("Pack/BtnBuy", 6, false);
+    HomeFlags::ReturnHome();
     GoToPage("TabShop");
     CancelThenBuy("Gift/BtnBuy", 1);
     Tap("BtnDiamond");
@@ -311,11 +315,13 @@ TEST_F(OnlineShop, EveryKindOfProductPaysWhatTheServiceConfirms) {
         CancelThenBuy("Content/BtnBuy", 4);
     }
     Open(ActivityAdventureShopDialog::show);
+    CancelThenBuy("Slot0/BtnBuy", 7);
+    Open(ActivityAdventureShopDialog::show);
     CancelThenBuy("Slot2/BtnBuy", 5);
     const int inChest = SaveFile().Get("ModGame.AdventureBoxTempGold").AsInt();
 
     RestartAfterKill();
-    EXPECT_EQ(TextOf("BtnCoin"), std::to_string(StartCoins + 19 + inChest));
+    EXPECT_EQ(TextOf("BtnCoin"), std::to_string(StartCoins + 32 + inChest));
     EXPECT_EQ(SavedPlayer("SpecialGiftBuyTimes").AsInt(), 1);
     EXPECT_TRUE(SavedPlayer("IsSupperGiftBought").AsBool());
 }

@@ -54,7 +54,7 @@ const Instrument* Instrument::Find(std::string_view name) {
 Samples Instrument::Play(double frequency, double seconds) const {
     Samples samples(SampleCount(std::max(seconds, AttackSeconds) + ReleaseSeconds));
     for (const auto& [ratio, level, fading] : Overtones) {
-        if (level > 0 && frequency * ratio < SampleRate / 2)
+        if (level > 0 && frequency * ratio < SampleRate / 2.0)
             AddWave(samples, frequency * ratio, level, fading);
     }
     FadeIn(samples.begin(), SampleCount(AttackSeconds));

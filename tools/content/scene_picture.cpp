@@ -40,7 +40,7 @@ Pixel SampleAround(const Bitmap& source, float centreX, float centreY, float rad
         }
     }
     if (alpha <= 0) return {};
-    const auto byte = [](float value) { return static_cast<std::uint8_t>(value + 0.5f); };
+    const auto byte = [](float value) { return static_cast<std::uint8_t>(std::lround(value)); };
     return {byte(red / alpha), byte(green / alpha), byte(blue / alpha), byte(alpha / weights)};
 }
 

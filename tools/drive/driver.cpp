@@ -3,6 +3,7 @@
 #include "client/startup/mod_menu.h"
 #include "engine/engine.h"
 #include "engine/graphics/draw_list.h"
+#include "engine/platform/files.h"
 #include "engine/platform/frame_time.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/random.h"
@@ -23,7 +24,8 @@ constexpr float PatienceSeconds = 2;
 
 // In whole microseconds, so that the frames of a second add up exactly.
 double StartOfFrame(std::int64_t frame) {
-    return static_cast<double>(frame * 1'000'000 / FramesPerSecond) / 1e6;
+    const std::int64_t microseconds = frame * 1'000'000 / FramesPerSecond;
+    return static_cast<double>(microseconds) / 1e6;
 }
 
 }  // namespace
@@ -40,13 +42,15 @@ Driver::Driver(const DriveOptions& options) {
     screen::SetPixelSize(options.Size.value_or(DefaultSize));
     try {
         _application.emplace(options);
+        for (int i = 0; i < StartUpFrames; ++i) RunFrame(0);
+        if (!options.Shown.empty()) Show(options.Shown);
     } catch (const std::exception& failure) {
+        _application.reset();
         log::SetSink(std::move(_previousSink));
         device::Reset();
         throw std::runtime_error(failure.what() +
                                  (_log.Errors.empty() ? "" : " (" + _log.Errors.front() + ")"));
     }
-    for (int i = 0; i < StartUpFrames; ++i) RunFrame(0);
 }
 
 Driver::~Driver() {
@@ -142,6 +146,12 @@ JArray Driver::TakeHostCalls() {
     if (!IsRunning()) return calls;
     for (const DesktopHost::RecordedCall& call : _application->Host().TakeCalls()) calls.Add(call.ToJson());
     return calls;
+}
+
+void Driver::Show(const std::filesystem::path& file) {
+    _shown = std::make_shared<Template>((file.parent_path() / file.stem()).string(), files::Read(file));
+    _shown->Instantiate();
+    RunFrame(0);
 }
 
 void Driver::Send(InputEvent event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/graphics/bitmap.h"
 #include "engine/input/input.h"
 #include "engine/platform/log.h"
+#include "engine/templates/template.h"
 
 namespace tallygrid {
 
@@ -16,6 +18,8 @@ struct DriveOptions : LaunchOptions {
     // Monday, 2 March 2026, noon in UTC.
     std::int64_t Now = 1772452800;
     std::uint64_t Seed = 1;
+    // A template file to lay over the game once it has started, to look at a layout by itself.
+    std::filesystem::path Shown;
 };
 
 // The whole game without a window, on a clock that moves only when told. Places are window pixels from the
@@ -61,6 +65,7 @@ public:
     const std::vector<std::string>& OpenedAddresses() const { return _openedAddresses; }
 
 private:
+    void Show(const std::filesystem::path& file);
     void Send(InputEvent event);
     void RunFrame(float seconds);
 
@@ -68,6 +73,7 @@ private:
     log::Sink _previousSink;
     std::vector<std::string> _openedAddresses;
     std::optional<Application> _application;
+    TemplatePtr _shown;
     std::int64_t _frames = 0;
     bool _isPaused = false;
     bool _hasWaitedForReplies = false;

@@ -10,8 +10,12 @@ int& ActivityProCellTip::SelectedLevel() const {
     return Client::Ins->Game->CurrentSelectLevelProIndex;
 }
 
-std::vector<std::string> ActivityProCellTip::InfoLines(const LevelInfo& level) const {
-    return {level_lines::Grid(level), level_lines::Reward(level), level_lines::Consume(level, ReplayCoins)};
+std::vector<std::string> ActivityProCellTip::UnchangingLines(const LevelInfo& level) const {
+    return {level_lines::Grid(level)};
+}
+
+std::vector<std::string> ActivityProCellTip::ChangingLines(const LevelInfo& level) const {
+    return {level_lines::Reward(level), level_lines::Consume(level, ReplayCoins)};
 }
 
 void ActivityProCellTip::StartGame(Payment) {

@@ -10,7 +10,8 @@ public:
     int& SelectedLevel() const override;
 
 private:
-    std::vector<std::string> InfoLines(const LevelInfo& level) const override;
+    std::vector<std::string> UnchangingLines(const LevelInfo& level) const override;
+    std::vector<std::string> ChangingLines(const LevelInfo& level) const override;
     void StartGame(Payment payment) override;
 };
 

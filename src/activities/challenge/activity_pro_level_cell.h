@@ -12,6 +12,8 @@ namespace tallygrid {
 class ActivityProLevelCell : public LevelTile {
 public:
     void InitContent(int proID, LevelInfo& info, LevelPage& proCell);
+    // As a tap, but the selection stays.
+    void AutoClick() { _proCell->ShowTip(*this); }
 
     void UpdateCell() override;
     void PlaySplash() override;

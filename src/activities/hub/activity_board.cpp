@@ -38,16 +38,19 @@ void ActivityBoard::Bind(Binder& bind) {
     bind.Field("OfflineLockBG", OfflineLockBG);
     bind.Field("ActivityAdventureBox", ActivityAdventureBox);
     bind.Field("BoxArea", BoxArea);
-    bind.Handler("TurnPicture", &ActivityBoard::TurnPicture);
-    bind.Handler("TurnPro", &ActivityBoard::TurnPro);
-    bind.Handler("TurnAdventure", &ActivityBoard::TurnAdventure);
+    bind.Handler("OnPrePictureActClick", &ActivityBoard::OnPrePictureActClick);
+    bind.Handler("OnNextPictureActClick", &ActivityBoard::OnNextPictureActClick);
+    bind.Handler("OnPreProActClick", &ActivityBoard::OnPreProActClick);
+    bind.Handler("OnNextProActClick", &ActivityBoard::OnNextProActClick);
+    bind.Handler("OnPreAdventureActClick", &ActivityBoard::OnPreAdventureActClick);
+    bind.Handler("OnNextAdventureActClick", &ActivityBoard::OnNextAdventureActClick);
 }
 
 void ActivityBoard::OnCreate() {
     Game = *Client::Ins->Game;
-    GameModule::EventOnRefreshPro.Register(this, [this] { _challenges->Refresh(); });
+    GameModule::EventOnRefreshPro.Register(this, &ActivityBoard::RefreshProScroller);
     GameModule::EventOnScrollToLatestPro.Register(this, &ActivityBoard::ScrollToLastUnlockProPage);
-    GameModule::EventOnRefreshPictureActScroll.Register(this, [this] { _pictures->Refresh(); });
+    GameModule::EventOnRefreshPictureActScroll.Register(this, &ActivityBoard::RefreshPictureScroller);
     GameModule::EventOnRefreshPictureActFinishNum.Register(this, &ActivityBoard::Event_RefreshFinishNum);
     if (Game->ActivityAdventureStatus != LimitedTimeActivityStatus::Closed) ListenToSeason();
 }
@@ -58,6 +61,10 @@ void ActivityBoard::OnEnable() {
 }
 
 void ActivityBoard::OnStart() {
+    InitActivityList();
+}
+
+void ActivityBoard::InitActivityList() {
     lastClickTime = wall_clock::UtcNow();
     _pictures->SetPages(Game->GetAllActivityPictureData(),
                         LastUnlockedPage(Game->ActivityPictureInfos.Values()).value_or(0));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <queue>
 
 #include "activities/hub/paged_section.h"
@@ -9,19 +10,31 @@
 
 namespace tallygrid {
 
+class AdventureStartGameGuideBoard;
+
 // The home screen's activity page: the adventure, the pictures and the challenges, one below the other. It
 // fills and turns their three lists, and shows the season's countdown and locks. Page i of a list holds the
 // row with the ID i + 1.
 //
 // Its listeners are registered before those of the pages, which count on its having chosen the current map.
 //
-// Handlers, each with -1 or 1: TurnPicture, TurnPro, TurnAdventure.
+// Handlers: OnPrePictureActClick, OnNextPictureActClick, OnPreProActClick, OnNextProActClick,
+// OnPreAdventureActClick, OnNextAdventureActClick.
 class ActivityBoard : public Component {
 public:
+    // Writes the time left, in whole seconds.
+    static void UpdateTime(std::int64_t time, Text& txt);
+
     // Scrolls the page so that the chest row is in sight, for a guide that points at it.
     void ShowChestRow();
     // The third slot is the VIP's.
     SceneObject& ChestSlot(int index) const { return BoxArea->Child(index); }
+    // These have the start guide frame a slot: the first, the VIP's, the first again for a VIP, and that of
+    // the first chest that is ready to open (none when there is no such chest).
+    void OnOpenLockedBoxTip(AdventureStartGameGuideBoard& guide) const;
+    void OnUnlockSeatTip(AdventureStartGameGuideBoard& guide) const;
+    void OnOpenLockedVipBoxTip(AdventureStartGameGuideBoard& guide) const { OnOpenLockedBoxTip(guide); }
+    void OnOpenUnlockedBoxTip(AdventureStartGameGuideBoard& guide) const;
 
     void Bind(Binder& bind) override;
 
@@ -39,6 +52,7 @@ private:
     void OnEnable() override;
     void OnStart() override;
     void OnUpdate() override;
+    void InitActivityList();
 
     // The seconds since the last click on any arrow.
     float MeasureClickGap();
@@ -46,15 +60,25 @@ private:
     bool TakePagingLock();
 
     void TurnPicture(int pages);
+    void OnPrePictureActClick() { TurnPicture(-1); }
+    void OnNextPictureActClick() { TurnPicture(1); }
+    void RefreshPictureScroller() { _pictures->Refresh(); }
     void RefreshPictureActOperate();
     void RefreshFinishNum();
     void Event_RefreshFinishNum(const Args& args);
     void TurnPro(int pages);
+    void OnPreProActClick() { TurnPro(-1); }
+    void OnNextProActClick() { TurnPro(1); }
+    void RefreshProScroller() { _challenges->Refresh(); }
     void ScrollToLastUnlockProPage();
 
     void ListenToSeason();
     void InitAdventure();
     void TurnAdventure(int pages);
+    void OnPreAdventureActClick() { TurnAdventure(-1); }
+    void OnNextAdventureActClick() { TurnAdventure(1); }
+    // Nothing raises this; the pages rebind by themselves.
+    void RefreshAdventureScroller() { _adventure->Refresh(); }
     void ChangeAdventurePageIndex();
     void FadeToMapTitle();
     void WriteMapTitle();
@@ -64,8 +88,12 @@ private:
     void OnPageBack();
     void OnUnlockAdventure();
     void OnRefreshAdventureCountDownTime();
+    void OnShowAdventureStartGameGuide();
     void OnPauseAdventure();
-    void ShowCountdown(const std::string& text);
+    void OnResumeAdventure() { OfflineLockBG->SetActive(false); }
+    void OnCloseAdventure() { _adventure->Object().SetActive(false); }
+    void OnShowAdventure() { _adventure->Object().SetActive(true); }
+    void ShowCountdown();
 
     Ref<ScrollView> _sections;
     Ref<PagedSection> _pictures;

@@ -25,13 +25,12 @@ void ActivityBoard::ListenToSeason() {
         this, &ActivityBoard::OnRefreshAdventureCountDownTime);
     GameModule::EventOnAdventureSettleAccounts.Register(this,
                                                         &ActivityBoard::OnRefreshAdventureCountDownTime);
-    GameModule::EventOnShowAdventureStartGameGuide.Register(
-        this, [this] { AdventureStartGameGuideBoard::show(*this); });
+    GameModule::EventOnShowAdventureStartGameGuide.Register(this,
+                                                            &ActivityBoard::OnShowAdventureStartGameGuide);
     GameModule::EventOnPauseActivityAdventure.Register(this, &ActivityBoard::OnPauseAdventure);
-    GameModule::EventOnResumeActivityAdventure.Register(this, [this] { OfflineLockBG->SetActive(false); });
-    GameModule::EventOnCloseActivityAdventure.Register(this,
-                                                       [this] { _adventure->Object().SetActive(false); });
-    GameModule::EventOnShowActivityAdventure.Register(this, [this] { _adventure->Object().SetActive(true); });
+    GameModule::EventOnResumeActivityAdventure.Register(this, &ActivityBoard::OnResumeAdventure);
+    GameModule::EventOnCloseActivityAdventure.Register(this, &ActivityBoard::OnCloseAdventure);
+    GameModule::EventOnShowActivityAdventure.Register(this, &ActivityBoard::OnShowAdventure);
     GameModule::EventOnAdventureLevelComplete.Register(this, &ActivityBoard::EventAdventrueLevelCompleted);
     GameModule::EventOnRefreshAdventureActScroll.Register(this, &ActivityBoard::OnPageBack);
     GameModule::EventOnUnlockAdventure.Register(this, &ActivityBoard::OnUnlockAdventure);
@@ -124,17 +123,40 @@ void ActivityBoard::OnUnlockAdventure() {
     ShowChestRow();
 }
 
+void ActivityBoard::OnShowAdventureStartGameGuide() {
+    AdventureStartGameGuideBoard::show(*this);
+}
+
+void ActivityBoard::OnOpenLockedBoxTip(AdventureStartGameGuideBoard& guide) const {
+    guide.FrameSlot(ChestSlot(0));
+}
+
+void ActivityBoard::OnUnlockSeatTip(AdventureStartGameGuideBoard& guide) const {
+    guide.FrameSlot(ChestSlot(2));
+}
+
+void ActivityBoard::OnOpenUnlockedBoxTip(AdventureStartGameGuideBoard& guide) const {
+    const auto& chests = Game->AdventureBoxList;
+    const auto ready = std::ranges::find(chests, 0.f, &AdventureBox::OpenTime);
+    if (ready != chests.end()) guide.FrameSlot(ChestSlot(static_cast<int>(ready - chests.begin())));
+}
+
+void ActivityBoard::UpdateTime(std::int64_t time, Text& txt) {
+    txt.SetText(CountdownText(time));
+}
+
 void ActivityBoard::OnRefreshAdventureCountDownTime() {
-    ShowCountdown(CountdownText(Game->ActivityAdventureLeftTime));
+    UpdateTime(Game->ActivityAdventureLeftTime, *TxtAdventureCountDownTime);
+    ShowCountdown();
 }
 
 void ActivityBoard::OnPauseAdventure() {
     OfflineLockBG->SetActive(true);
-    ShowCountdown("----");
+    TxtAdventureCountDownTime->SetText("----");
+    ShowCountdown();
 }
 
-void ActivityBoard::ShowCountdown(const std::string& text) {
-    TxtAdventureCountDownTime->SetText(text);
+void ActivityBoard::ShowCountdown() {
     TxtAdventureCountDownTime->Object().Parent()->SetActive(true);
 }
 

@@ -89,11 +89,15 @@ void ActivityPictureCell::Bind(Binder& bind) {
 void ActivityPictureCell::Refresh() {
     FinishButtonGroup->SetActive(_info->IsCompleted);
     SetLockData();
-    text_FinishLevelNum->SetText(fmt::format("{}/{}", _info->FinishLevelNum, _data->LevelAmount));
+    RefreshLevelFinishNumTip();
     RefreshPuzzleItem();
     ResetLevelData();
     Masks().InitPuzzleMask(*_info);
     StartGuideFinger();
+}
+
+void ActivityPictureCell::RefreshLevelFinishNumTip() {
+    text_FinishLevelNum->SetText(fmt::format("{}/{}", _info->FinishLevelNum, _data->LevelAmount));
 }
 
 void ActivityPictureCell::SetLockData() {

@@ -32,6 +32,8 @@ private:
     // Draws everything that follows from the picture's saved state.
     void Refresh();
     void SetLockData();
+    // The levels won of all, as "3/8".
+    void RefreshLevelFinishNumTip();
     void RefreshPuzzleItem();
     void ResetLevelData();
     void StartGuideFinger();

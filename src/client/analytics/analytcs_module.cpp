@@ -92,6 +92,10 @@ void AnalytcsModule::SetAccount(const std::string& id, const std::string& name) 
     TarvoCenter::SetAccount(id, name);
 }
 
+void AnalytcsModule::SetValid() {
+    TarvoCenter::SetValid();
+}
+
 void AnalytcsModule::OnGameWin(float useTime, int clearModelNum, bool needSave) {
     log::Info("GameWin");
     RefreshData();

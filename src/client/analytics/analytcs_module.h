@@ -22,10 +22,15 @@ public:
     // Parameters other than texts and numbers are reported as their text. An empty handle stands for none.
     void Event(const std::string& id, const JObject& parameters);
     void SetAccount(const std::string& id, const std::string& name);
+    // The game service needs no validation; see `TarvoCenter::SetValid`.
+    void SetValid();
 
     void OnGameWin(float useTime, int clearModelNum, bool needSave);
     void OnUseProp(bool needSave);
     void OnExitGame(bool needSave);
+    // Play time is counted from the save's own stamps, so a start or an end of play needs no record.
+    void OnStart() {}
+    void OnEnd() {}
 
 private:
     struct DayCounters {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -53,6 +54,8 @@ public:
     static void Ads_HideBanner();
 
     static bool IsNetWorkReachable();
+    // The clock sites of the settings: the one inside mainland China first, then the one for elsewhere.
+    static const std::array<std::string, 2>& NetTimeAddressList();
     // The time at UTC+8 as a clock site tells it, or the device's local time when none does. Blocks for up to
     // three seconds.
     static DateTime GetBeijingTime();

@@ -33,10 +33,14 @@ bool Utility::IsNetWorkReachable() {
     return device::IsNetworkReachable();
 }
 
+const std::array<std::string, 2>& Utility::NetTimeAddressList() {
+    return ServiceAddresses::Ins().Clock;
+}
+
 DateTime Utility::GetBeijingTime() {
     const size_t nearest = Localization::Language() == LanguageEnum::zh ? 0 : 1;
     for (const size_t site : {nearest, 1 - nearest}) {
-        if (const auto time = AskClockSite(ServiceAddresses::Ins().Clock[site])) return *time;
+        if (const auto time = AskClockSite(NetTimeAddressList()[site])) return *time;
     }
     return wall_clock::Now();
 }

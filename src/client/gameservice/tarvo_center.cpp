@@ -55,7 +55,7 @@ void TarvoCenter::SetAccount(const std::string& uid, const std::string& name) {
         center.StartSession();
     }
     center._curUid = uid;
-    center._log.Add(
+    center._log.AddLog(
         {{"type", "login"}, {"time", now}, {"sid", center._sessionID}, {"uid", uid}, {"name", name}});
 }
 
@@ -144,11 +144,11 @@ void TarvoCenter::StartSession() {
     WriteSession();
     JObject entry{{"type", "open"}, {"sid", _sessionID}, {"time", _sessionStart}};
     if (!_curUid.empty()) entry["uid"] = _curUid;
-    _log.Add(entry);
+    _log.AddLog(entry);
 }
 
 void TarvoCenter::CloseSession(std::int64_t time) {
-    _log.Add({{"type", "close"}, {"sid", _sessionID}, {"time", time}});
+    _log.AddLog({{"type", "close"}, {"sid", _sessionID}, {"time", time}});
 }
 
 void TarvoCenter::WriteSession() const {

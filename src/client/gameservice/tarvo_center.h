@@ -35,6 +35,8 @@ public:
     static void Init(TarvoConfig config);
     // A change from one account to another starts a new play session.
     static void SetAccount(const std::string& uid, const std::string& name);
+    // The service trusts every account that it is given, so there is nothing to validate.
+    static void SetValid() {}
 
     static void RequestAPI(const std::string& action, const JObject& parameters, TarvoCallback callback);
     // Whether an answer to the player's feedback waits; false on any failure.

@@ -64,7 +64,7 @@ void TarvoEventLog::Import(const JArray& entries) {
     tarvo_files::Write(LogFile(FreeFileNumber()), entries);
 }
 
-void TarvoEventLog::Add(const JObject& entry) {
+void TarvoEventLog::AddLog(const JObject& entry) {
     if (_upload) {
         _pendingList.Add(entry);
         tarvo_files::Write(PendingFile, _pendingList);

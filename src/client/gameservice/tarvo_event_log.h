@@ -19,7 +19,7 @@ public:
     // Stores entries from elsewhere as a file of their own. For before `Open`.
     static void Import(const JArray& entries);
 
-    void Add(const JObject& entry);
+    void AddLog(const JObject& entry);
 
     // The oldest entries, which count as on their way until one of the two calls below. An empty handle when
     // there are none, or when a batch is on its way already.

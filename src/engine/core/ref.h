@@ -15,6 +15,7 @@ class Tracked {
 public:
     Tracked() = default;
     Tracked(const Tracked&) {}
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): an assignment keeps the target's own life.
     Tracked& operator=(const Tracked&) { return *this; }
     virtual ~Tracked() = default;
 

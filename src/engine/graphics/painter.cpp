@@ -1,12 +1,14 @@
 #include "engine/graphics/painter.h"
 
+#include <cmath>
+
 #include "engine/graphics/raster_cache.h"
 
 namespace tallygrid {
 namespace {
 
 std::uint8_t ToByte(float share) {
-    return static_cast<std::uint8_t>(std::clamp(share, 0.f, 1.f) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(std::clamp(share, 0.f, 1.f) * 255));
 }
 
 }  // namespace

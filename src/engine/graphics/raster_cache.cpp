@@ -37,7 +37,7 @@ int generation = 0;
 void AddPage() {
     const auto page = std::make_shared<Texture>(Bitmap(PageSide, PageSide));
     page->Write(0, 0, Bitmap(WhiteSide, WhiteSide, {255, 255, 255, 255}));
-    cache.Pages.push_back({page, Rect::Around(Vec2(WhiteSide / 2), Vec2(1))});
+    cache.Pages.push_back({page, Rect::Around(Vec2(WhiteSide / 2.f), Vec2(1))});
     cache.LastPageUsed = WhiteSide;
     cache.Texels += PageSide * PageSide;
 }

@@ -1,5 +1,7 @@
 #include "engine/graphics/shape.h"
 
+#include <cmath>
+
 #include "engine/graphics/raster_cache.h"
 
 namespace tallygrid {
@@ -32,7 +34,7 @@ Bitmap Draw(const Shape& shape, Vec2 size, float margin) {
                 DistanceToEdge(Vec2{x, y} + 0.5f - size / 2.f, size / 2.f - margin, shape.Radius);
             float coverage = Coverage(distance, shape.Blur);
             if (shape.Border > 0) coverage -= Coverage(distance + shape.Border, shape.Blur);
-            picture.At(x, y) = {255, 255, 255, static_cast<std::uint8_t>(coverage * 255 + 0.5f)};
+            picture.At(x, y) = {255, 255, 255, static_cast<std::uint8_t>(std::lround(coverage * 255))};
         }
     }
     return picture;

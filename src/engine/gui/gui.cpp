@@ -178,7 +178,7 @@ void TextField(const std::string& name, std::string& text, int maxCharacters, fl
     ImGui::InputText(("##" + name).c_str(), buffer.data(), buffer.size(),
                      ImGuiInputTextFlags_AutoSelectAll | ImGuiInputTextFlags_CallbackEdit, CutToLength,
                      &maxCharacters);
-    text = buffer.c_str();
+    text = buffer.substr(0, buffer.find('\0'));
     EndControl(name);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/templates/expression.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <stdexcept>

@@ -115,7 +115,9 @@ Vec2 GridLayout::Place(const std::vector<SceneObject*>& children, const Rect& ar
     const Vec2 extent = size * cells + gaps;
     const Vec2 start = area.Min + (area.Size() - extent) * _alignment;
     for (int i = 0; i < count; ++i) {
-        const Vec2 corner = start + Vec2{i % _columns, cells.y - 1 - i / _columns} * (size + _spacing);
+        const int column = i % _columns;
+        const int row = i / _columns;
+        const Vec2 corner = start + Vec2{column, cells.y - 1 - static_cast<float>(row)} * (size + _spacing);
         Put(*children[i], {corner, corner + size});
     }
     return extent;

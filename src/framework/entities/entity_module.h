@@ -8,16 +8,27 @@
 
 namespace tallygrid::mallow {
 
-// Keeps entities in groups by kind and drives them: groups in the order of their first entity, entities in
-// the order of their ids. Its first update initialises and shows those that it has by then.
-class EntityModule : public MallowModule {
+// Where entities are kept, by group.
+class IEntityModule {
 public:
     // Gives the entity's id, which is unique in the whole run. The entity must be `Tracked`, as a component
     // is.
-    int AddEntity(EntityGroupType groupId, IEntity& entity);
+    virtual int AddEntity(EntityGroupType groupId, IEntity& entity) = 0;
     // Null when there is none.
-    IEntity* GetEntity(int entityId) const;
-    EntityGroup* GetEntityGroup(EntityGroupType groupType) const;
+    virtual IEntity* GetEntity(int entityId) const = 0;
+    virtual EntityGroup* GetEntityGroup(EntityGroupType groupType) const = 0;
+
+protected:
+    ~IEntityModule() = default;
+};
+
+// Keeps entities in groups by kind and drives them: groups in the order of their first entity, entities in
+// the order of their ids. Its first update initialises and shows those that it has by then.
+class EntityModule : public MallowModule, public IEntityModule {
+public:
+    int AddEntity(EntityGroupType groupId, IEntity& entity) override;
+    IEntity* GetEntity(int entityId) const override;
+    EntityGroup* GetEntityGroup(EntityGroupType groupType) const override;
 
     Task OnInit() override;
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;

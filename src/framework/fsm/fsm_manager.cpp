@@ -44,7 +44,7 @@ void FsmManager::Shutdown() {
     _fsms.clear();
 }
 
-void FsmManager::CheckUnused(TypeId ownerType, std::string_view name) const {
+void IFsmManager::CheckUnused(TypeId ownerType, std::string_view name) const {
     const std::shared_ptr<FsmBase> fsm = GetFsm(ownerType, name);
     if (fsm) throw MallowException(fmt::format("Already exist FSM '{}'.", fsm->FullName()));
 }

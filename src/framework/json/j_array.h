@@ -111,8 +111,12 @@ JToken JToken::Create(const T& value) {
     if constexpr (json_detail::OneOf<T, std::nullptr_t, std::nullopt_t>) {
         return JNull();
     } else if constexpr (json_detail::Creatable<T>) {
-        JToken node = value;
-        return node ? node : JNull();
+        if constexpr (std::derived_from<T, JToken>) {
+            return value ? JToken(value) : JNull();
+        } else {
+            JToken node = value;
+            return node ? node : JNull();
+        }
     } else if constexpr (requires { value.has_value(), *value; }) {
         return value ? Create(*value) : JNull();
     } else if constexpr (JsonSequence<T>) {

@@ -5,45 +5,60 @@
 namespace tallygrid {
 namespace {
 
-JToken BuildNode(JsonReader& reader, int depth);
+// Builds the tree of one root. The elements of the arrays that are open wait on one shared stack, so that
+// each array is made at its final size.
+class TreeBuilder {
+public:
+    explicit TreeBuilder(JsonReader& reader) : _reader(reader) {}
 
-JToken BuildObject(JsonReader& reader, int depth) {
-    JsonNode::CheckDepth(depth);
-    JObject object;
-    while (reader.Read() && reader.Token() == JsonToken::PropertyName) {
-        const std::string name = std::get<std::string>(reader.Value());
-        reader.Read();
-        object.Set(name, BuildNode(reader, depth + 1));
+    JToken Build(int depth) {
+        switch (_reader.Token()) {
+            case JsonToken::ObjectStart: return BuildObject(depth);
+            case JsonToken::ArrayStart: return BuildArray(depth);
+            case JsonToken::Int: return std::get<int>(_reader.Value());
+            case JsonToken::Long: return BuildLong();
+            case JsonToken::Float: return std::get<float>(_reader.Value());
+            case JsonToken::Double: return std::get<double>(_reader.Value());
+            case JsonToken::String: return std::get<std::string>(_reader.Value());
+            case JsonToken::Boolean: return std::get<bool>(_reader.Value());
+            case JsonToken::Null: return JNull();
+            default: return nullptr;
+        }
     }
-    return object;
-}
 
-JToken BuildArray(JsonReader& reader, int depth) {
-    JsonNode::CheckDepth(depth);
-    JArray array;
-    while (reader.Read() && reader.Token() != JsonToken::ArrayEnd) array.Add(BuildNode(reader, depth + 1));
-    return array;
-}
-
-JToken BuildLong(const JsonReader& reader) {
-    if (const auto* value = std::get_if<std::int64_t>(&reader.Value())) return *value;
-    throw std::range_error("Invalid cast: a JSON number is too large for a signed 64-bit integer");
-}
-
-JToken BuildNode(JsonReader& reader, int depth) {
-    switch (reader.Token()) {
-        case JsonToken::ObjectStart: return BuildObject(reader, depth);
-        case JsonToken::ArrayStart: return BuildArray(reader, depth);
-        case JsonToken::Int: return std::get<int>(reader.Value());
-        case JsonToken::Long: return BuildLong(reader);
-        case JsonToken::Float: return std::get<float>(reader.Value());
-        case JsonToken::Double: return std::get<double>(reader.Value());
-        case JsonToken::String: return std::get<std::string>(reader.Value());
-        case JsonToken::Boolean: return std::get<bool>(reader.Value());
-        case JsonToken::Null: return JNull();
-        default: return nullptr;
+private:
+    JToken BuildObject(int depth) {
+        JsonNode::CheckDepth(depth);
+        JObject object;
+        while (_reader.Read() && _reader.Token() == JsonToken::PropertyName) {
+            const std::string name = std::get<std::string>(_reader.Value());
+            _reader.Read();
+            object.Set(name, Build(depth + 1));
+        }
+        return object;
     }
-}
+
+    JToken BuildArray(int depth) {
+        JsonNode::CheckDepth(depth);
+        const std::size_t first = _pending.size();
+        while (_reader.Read() && _reader.Token() != JsonToken::ArrayEnd) {
+            _pending.push_back(JsonNode::OrNull(Build(depth + 1)));
+        }
+        const auto elements = _pending.begin() + static_cast<std::ptrdiff_t>(first);
+        JToken array = JsonNode::Make<JsonNode::Elements>(std::make_move_iterator(elements),
+                                                          std::make_move_iterator(_pending.end()));
+        _pending.erase(elements, _pending.end());
+        return array;
+    }
+
+    JToken BuildLong() const {
+        if (const auto* value = std::get_if<std::int64_t>(&_reader.Value())) return *value;
+        throw std::range_error("Invalid cast: a JSON number is too large for a signed 64-bit integer");
+    }
+
+    JsonReader& _reader;
+    std::vector<JToken> _pending;
+};
 
 struct NodeWriter {
     JsonWriter& Writer;
@@ -105,7 +120,7 @@ JToken JToken::OptParse(std::string_view text, JToken def) {
 }
 
 JToken JToken::ParseToken(JsonReader& reader) {
-    return BuildNode(reader, 0);
+    return TreeBuilder(reader).Build(0);
 }
 
 void JToken::Write(JsonWriter& writer) const {

@@ -11,7 +11,8 @@ namespace tallygrid {
 class Localization {
 public:
     // The old language and the new, even when they are the same.
-    static inline Signal<LanguageEnum, LanguageEnum> OnLanguageChanged;
+    using LanguageChange = Signal<LanguageEnum, LanguageEnum>;
+    static inline LanguageChange OnLanguageChanged;
 
     static void Init(LanguageEnum language) { SetLanguage(language); }
 

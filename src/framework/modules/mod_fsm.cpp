@@ -5,12 +5,11 @@
 namespace tallygrid {
 
 void ModFsm::OnUpdate() {
-    if (const auto manager = FsmManager())
-        manager->OnUpdate(frame_time::Delta(), frame_time::UnscaledDelta());
+    if (const auto manager = _fsmManager) manager->OnUpdate(frame_time::Delta(), frame_time::UnscaledDelta());
 }
 
 void ModFsm::OnApplicationQuit() {
-    if (const auto manager = FsmManager()) manager->Shutdown();
+    if (const auto manager = _fsmManager) manager->Shutdown();
 }
 
 }  // namespace tallygrid

@@ -12,7 +12,7 @@ namespace tallygrid {
 class ModFsm : public Component, public IMod {
 public:
     // The manager of the last `Load`; null before the first.
-    static std::shared_ptr<mallow::FsmManager> FsmManager() { return _fsmManager; }
+    static std::shared_ptr<mallow::IFsmManager> FsmManager() { return _fsmManager; }
 
     void Load() override { _fsmManager = std::make_shared<mallow::FsmManager>(); }
     void Save() override {}

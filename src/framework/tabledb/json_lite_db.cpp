@@ -49,6 +49,7 @@ void JsonLiteDB::Load(const JObject& json) {
     decltype(_tables) tables;
     for (const auto& [name, table] : json.Members()) tables.emplace(name, Table(table.AsObject()));
     _tables = std::move(tables);
+    _inited = true;
 }
 
 void JsonLiteDB::Load(std::string_view json) {

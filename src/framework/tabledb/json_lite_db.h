@@ -65,7 +65,12 @@ public:
     // Replaces all tables. A bad document throws `JsonException` and leaves the database empty.
     void Load(const JObject& json);
     void Load(std::string_view json);
-    void Reset() { _tables.clear(); }
+    void Reset() {
+        _tables.clear();
+        _inited = false;
+    }
+    // Whether the last load was completed.
+    bool Inited() const { return _inited; }
 
     // Null when there is no such table.
     const Table* operator[](std::string_view tableName) const;
@@ -74,6 +79,7 @@ public:
 
 private:
     std::map<std::string, Table, std::less<>> _tables;
+    bool _inited = false;
 };
 
 using TableReader = JsonLiteDB::TableReader;

@@ -18,6 +18,9 @@ public:
     bool CreateCanvasPerObject = true;
     int CanvasSortOffset = 20;
 
+    // The stack's own canvas, whose sorting the screens' canvases start from; empty before it is created.
+    Ref<Canvas> ThisCanvas() const { return _thisCanvas; }
+
     // The bottom page first.
     const std::vector<std::shared_ptr<UIPage>>& Pages() const { return _pages; }
 

@@ -9,7 +9,8 @@ namespace tallygrid {
 class StringUtility {
 public:
     // Puts `symbol` before each character at which a line grows wider than `lineLength`. A Chinese character
-    // is two wide and any other one; the first character of a line is not counted.
+    // is two wide, and any other as wide as its count of 16-bit units; the first character of a line is not
+    // counted. A break never falls inside a character.
     static std::string BreakLongString(std::string_view subjectString, int lineLength,
                                        char32_t symbol = '\n');
 

@@ -91,6 +91,10 @@ public:
     void ChangeHintOpen() { HintOpen = false; }
     void ChangeHintClose() { HintClose = false; }
 
+    // Neither a restart nor the way home changes progress: everything that matters is saved as it happens.
+    void OnReSetGame() {}
+    void BackToHome() {}
+
     // Each may arrive twice for one occasion.
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;

@@ -44,6 +44,8 @@ public:
     // tests `IsCanSign`.
     const SignItemData* Sign(bool isAdSign);
     void BreakSign() { DayNum = 0; }
+    // Sign-in raises no reminder of its own; the home screen's badge reads `IsCanSign`.
+    void CheckNotify() {}
 
     // The days taken in this cycle.
     int DayNum = 0;

@@ -27,6 +27,11 @@ void NotifyMark::SetParentNotify(Ref<NotifyMark> parent) {
     if (_parent && _isNotify) _parent->OnSubNotifyChange(true);
 }
 
+std::vector<Ref<NotifyMark>> NotifyMark::ParentMarks() const {
+    if (!_parent) return {};
+    return {_parent};
+}
+
 void NotifyMark::CleanSub() {
     _subNotifyCount = 0;
     ChangeNotify(false);

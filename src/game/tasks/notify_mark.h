@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/core/signal.h"
 
@@ -29,6 +30,8 @@ public:
     void ChangeNotifyCount() const { _onChange.Emit(_isNotify); }
     // A child's report.
     void OnSubNotifyChange(bool on);
+    // The marks that this one reports to. The game links each mark to one parent at most.
+    std::vector<Ref<NotifyMark>> ParentMarks() const;
     // Withdraws from the parent that it had.
     void SetParentNotify(Ref<NotifyMark> parent);
 

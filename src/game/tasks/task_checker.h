@@ -13,6 +13,7 @@
 
 namespace tallygrid {
 
+class JObject;
 class TaskInfo;
 
 // Measures the progress of one task against its goal, and tells when the goal is reached or lost again. It
@@ -40,6 +41,9 @@ public:
     }
     static void ClearRegistedChecker();
 
+    // A checker with state of its own would take it from the task's saved record here. The game's checkers
+    // keep their counts in the store instead, so nothing calls it.
+    virtual void OnInitTaskInfo(TaskInfo& /*info*/, const JObject& /*json*/) {}
     virtual int TaskProgress() const = 0;
     virtual int TaskGoal() const { return _goal; }
     virtual void SetTaskGoal(int goal) { _goal = goal; }

@@ -8,8 +8,8 @@
 namespace tallygrid {
 
 void BlockManager::Init_Line_Limits() {
-    _RowLimit_Layout->Init(*BlockArea);
-    _ColLimit_Layout->Init(*BlockArea);
+    RowLimit_Layout_->Init(*BlockArea);
+    ColLimit_Layout_->Init(*BlockArea);
     _originalView = {1, BlockArea->LocalPosition()};
     _savedView = {ClueStrips::texts_MaxScale, BlockArea->LocalPosition()};
 }
@@ -20,14 +20,14 @@ void BlockManager::SetLimitNum(const std::vector<std::string>& rowLimitStr,
     const float colTextHeight = Strip(BoardLine::Col(0)).Label().Object().Height();
 
     const int fontSize = ClueFontSize(rowLimitStr, colLimitStr, rowStrip, colTextHeight, textPercent);
-    _RowLimit_Layout->SetClues(rowLimitStr, fontSize);
-    _ColLimit_Layout->SetClues(colLimitStr, fontSize);
+    RowLimit_Layout_->SetClues(rowLimitStr, fontSize);
+    ColLimit_Layout_->SetClues(colLimitStr, fontSize);
 }
 
 void BlockManager::SetBlocks(const BoardSize& size) {
     _blocks_two_dimensional = SquareGrid<Block*>(size.mapSize);
-    for (int contentIndex = 0; contentIndex < std::ssize(_Transformses); ++contentIndex) {
-        const SceneObject& group = *_Transformses[contentIndex];
+    for (int contentIndex = 0; contentIndex < std::ssize(Transformses_); ++contentIndex) {
+        const SceneObject& group = *Transformses_[contentIndex];
         for (int blockIndex = 0; blockIndex < group.ChildCount(); ++blockIndex) {
             Block& block = group.Child(blockIndex).Require<Block>();
             block.getBlockIndex(size, contentIndex, blockIndex);
@@ -39,6 +39,13 @@ void BlockManager::SetBlocks(const BoardSize& size) {
 void BlockManager::Init_SetGrey(bool isRow, const std::vector<bool>& flags) {
     for (int index = 0; index < std::ssize(flags); ++index) {
         if (flags[index]) Strip({isRow, index}).SetRestoredGrey();
+    }
+}
+
+void BlockManager::RefreshOneLine(BoardLine line, const std::vector<BlockType>& data) {
+    for (int place = 0; place < std::ssize(data); ++place) {
+        const BLpoint cell = line.Cell(place);
+        if (GetOneBlock(cell).Type() != data[place]) SetOneBlockState(cell, data[place]);
     }
 }
 
@@ -78,14 +85,14 @@ void BlockManager::ResetCurBlock() {
 
 void BlockManager::Bind(Binder& bind) {
     bind.Field("BlockArea", BlockArea);
-    bind.Field("Block_Layout", _Block_Layout);
-    bind.Field("RowLimit_Layout", _RowLimit_Layout);
-    bind.Field("ColLimit_Layout", _ColLimit_Layout);
+    bind.Field("Block_Layout", Block_Layout_);
+    bind.Field("RowLimit_Layout", RowLimit_Layout_);
+    bind.Field("ColLimit_Layout", ColLimit_Layout_);
     bind.Field("Corner", Corner);
     bind.Field("BlockBg", BlockBg);
     bind.Field("BlockAreaBgs", BlockAreaBgs);
     bind.Field("TipsMask", TipsMask);
-    bind.Field("Group", _Transformses);
+    bind.Field("Group", Transformses_);
 }
 
 }  // namespace tallygrid

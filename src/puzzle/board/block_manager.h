@@ -22,14 +22,38 @@ public:
                      float textPercent);
     void SetBlocks(const BoardSize& size);
     void Init_SetGrey(bool isRow, const std::vector<bool>& flags);
+    // The row strips, and the column strips.
+    void Init_SetGrey_V(const std::vector<bool>& flags) { Init_SetGrey(true, flags); }
+    void Init_SetGray_H(const std::vector<bool>& flags) { Init_SetGrey(false, flags); }
     void Init_SetBlockState(const SquareGrid<BlockType>& types);
 
     Block& GetOneBlock(BLpoint cell) const { return *_blocks_two_dimensional[cell]; }
     void SetOneBlockState(BLpoint cell, BlockType type) { GetOneBlock(cell).SetType(type); }
+    // Shows the line's states where its cells show others.
+    void RefreshOneLine(BoardLine line, const std::vector<BlockType>& data);
+    void RefreshOneRow(int rowIndex, const std::vector<BlockType>& data) {
+        RefreshOneLine(BoardLine::Row(rowIndex), data);
+    }
+    void RefreshOneCol(int columnIndex, const std::vector<BlockType>& data) {
+        RefreshOneLine(BoardLine::Col(columnIndex), data);
+    }
+
     LineLimit& Strip(BoardLine line) const { return Strips(line.isRow).Strip(line.index); }
+    void SetLimitNumState_Row(int index, LineFinishState finishState) {
+        Strip(BoardLine::Row(index)).SetState(finishState);
+    }
+    void SetLimitNumState_Col(int index, LineFinishState finishState) {
+        Strip(BoardLine::Col(index)).SetState(finishState);
+    }
+    void SetSigleNumColor_Row(int r_index, const std::vector<int>& index_list) {
+        Strip(BoardLine::Row(r_index)).GreySingleNumbers(index_list);
+    }
+    void SetSigleNumColor_Col(int c_index, const std::vector<int>& index_list) {
+        Strip(BoardLine::Col(c_index)).GreySingleNumbers(index_list);
+    }
     // The rectangle of all cells, and that of the column strips.
-    SceneObject& Block_Layout() const { return *_Block_Layout; }
-    SceneObject& ColLimit_Layout() const { return _ColLimit_Layout->Object(); }
+    SceneObject& Block_Layout() const { return *Block_Layout_; }
+    SceneObject& ColLimit_Layout() const { return ColLimit_Layout_->Object(); }
     // Tip mode dims the cells and keeps presses from them.
     void SetTipState(bool tipState) { TipsMask->SetActive(tipState); }
 
@@ -64,30 +88,33 @@ private:
         Vec2 CenterPos{0};
     };
 
-    ClueStrips& Strips(bool isRow) const { return isRow ? *_RowLimit_Layout : *_ColLimit_Layout; }
+    ClueStrips& Strips(bool isRow) const { return isRow ? *RowLimit_Layout_ : *ColLimit_Layout_; }
     void ExtendStroke(BLpoint blockPoint);
 
     float Scale() const { return BlockArea->Scale().x; }
     float ShowView(const View& view);
     void SetGameAreaPosWithBound(Vec2 targetPos);
     void ResetLineLimitPos();
+    // Re-place the strips as the grid now lies, and offer to let them scroll away where they are pinned.
     void PlaceStrips();
+    void SetRowLimitPos();
+    void SetColLimitPos();
 
     // `stepOf` tells in which of the steps a cell fades.
     void Wipe(int steps, const std::function<int(BLpoint)>& stepOf, std::function<void()> onComplete);
     int DiagonalOf(BLpoint cell, bool isFromTopLeft) const;
 
     Ref<SceneObject> BlockArea;
-    Ref<SceneObject> _Block_Layout;
-    Ref<ClueStrips> _RowLimit_Layout;
-    Ref<ClueStrips> _ColLimit_Layout;
+    Ref<SceneObject> Block_Layout_;
+    Ref<ClueStrips> RowLimit_Layout_;
+    Ref<ClueStrips> ColLimit_Layout_;
     // Covers the place where the two kinds of strip would cross.
     Ref<SceneObject> Corner;
     Ref<Image> BlockBg;
     std::vector<Ref<SceneObject>> BlockAreaBgs;
     Ref<SceneObject> TipsMask;
     // The groups of cells, row by row.
-    std::vector<Ref<SceneObject>> _Transformses;
+    std::vector<Ref<SceneObject>> Transformses_;
 
     // The cells are below this object, and last as long as it does.
     SquareGrid<Block*> _blocks_two_dimensional;

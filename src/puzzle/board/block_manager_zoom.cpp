@@ -29,28 +29,36 @@ void BlockManager::SetGameAreaPosWithBound(Vec2 targetPos) {
 }
 
 void BlockManager::ResetLineLimitPos() {
-    _RowLimit_Layout->Resize(Scale());
-    _ColLimit_Layout->Resize(Scale());
+    RowLimit_Layout_->Resize(Scale());
+    ColLimit_Layout_->Resize(Scale());
     PlaceStrips();
 }
 
-void BlockManager::PlaceStrips() {
-    GameBoard::Ins()->SetBtnHideRowActive(_RowLimit_Layout->Follow(*BlockArea));
-    GameBoard::Ins()->SetBtnHideColActive(_ColLimit_Layout->Follow(*BlockArea));
+void BlockManager::SetRowLimitPos() {
+    GameBoard::Ins()->SetBtnHideRowActive(RowLimit_Layout_->Follow(*BlockArea));
+}
 
-    const SceneObject& rows = _RowLimit_Layout->Object();
-    const SceneObject& columns = _ColLimit_Layout->Object();
+void BlockManager::SetColLimitPos() {
+    GameBoard::Ins()->SetBtnHideColActive(ColLimit_Layout_->Follow(*BlockArea));
+}
+
+void BlockManager::PlaceStrips() {
+    SetRowLimitPos();
+    SetColLimitPos();
+
+    const SceneObject& rows = RowLimit_Layout_->Object();
+    const SceneObject& columns = ColLimit_Layout_->Object();
     Corner->SetSize({rows.Width(), columns.Height()});
     Corner->SetLocalPosition({rows.LocalPosition().x, columns.LocalPosition().y});
 }
 
 void BlockManager::SetHideRowState(bool state) {
-    _RowLimit_Layout->ScrollsAway = state;
+    RowLimit_Layout_->ScrollsAway = state;
     PlaceStrips();
 }
 
 void BlockManager::SetHideColState(bool state) {
-    _ColLimit_Layout->ScrollsAway = state;
+    ColLimit_Layout_->ScrollsAway = state;
     PlaceStrips();
 }
 

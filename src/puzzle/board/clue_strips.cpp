@@ -21,7 +21,7 @@ void ClueStrips::Init(const SceneObject& grid) {
 }
 
 void ClueStrips::SetClues(const std::vector<std::string>& clues, int fontSize) {
-    _LimitText_OriginalSize = fontSize;
+    LimitText_OriginalSize_ = fontSize;
     for (size_t i = 0; i < _strips.size(); ++i) {
         _strips[i]->SetClues(clues.at(i));
         _strips[i]->Label().SetFontSize(static_cast<float>(fontSize));
@@ -37,7 +37,7 @@ void ClueStrips::Resize(float scale) {
     Object().Require<LayoutGroup>().SetSpacing(_itemOriginalGap * scale);
     for (const Ref<LineLimit>& strip : _strips) {
         strip->Object().SetSize(_itemOriginalSize * growth);
-        strip->Label().SetFontSize(std::trunc(depthScale * static_cast<float>(_LimitText_OriginalSize)));
+        strip->Label().SetFontSize(std::trunc(depthScale * static_cast<float>(LimitText_OriginalSize_)));
     }
 }
 

@@ -43,7 +43,7 @@ private:
     Vec2 _itemOriginalSize{0};
     float _itemOriginalGap = 0;
     float _gridDistance = 0;
-    int _LimitText_OriginalSize = 0;
+    int LimitText_OriginalSize_ = 0;
 };
 
 }  // namespace tallygrid

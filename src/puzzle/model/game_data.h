@@ -61,6 +61,14 @@ public:
     bool IsFinish_OneLine(BoardLine line, std::vector<int>& singleFinishState) const;
     // Whether the line equals the answer.
     bool IsCorrect_OneLine(BoardLine line) const;
+    bool IsFinish_OneRow(int row, std::vector<int>& singleFinishState) const {
+        return IsFinish_OneLine(BoardLine::Row(row), singleFinishState);
+    }
+    bool IsFinish_OneCol(int col, std::vector<int>& singleFinishState) const {
+        return IsFinish_OneLine(BoardLine::Col(col), singleFinishState);
+    }
+    bool IsCorrect_OneRow(int row) const { return IsCorrect_OneLine(BoardLine::Row(row)); }
+    bool IsCorrect_OneCol(int col) const { return IsCorrect_OneLine(BoardLine::Col(col)); }
 
     // The line was last found finished, or is hinted. Whoever changes cells keeps this up to date.
     bool FinishState(BoardLine line) const {

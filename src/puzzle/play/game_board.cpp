@@ -127,13 +127,13 @@ bool GameBoard::InitModel() {
 
 void GameBoard::InitBoard(int boardIndex) {
     const BoardSize& size = BoardSizes.at(boardIndex);
-    BlockManager& board = BoardPrefabs.at(boardIndex)->Instantiate(_Mask.Get()).Require<BlockManager>();
+    BlockManager& board = BoardPrefabs.at(boardIndex)->Instantiate(Mask_.Get()).Require<BlockManager>();
     cur_blockManager = board;
     board.Init_Line_Limits();
     board.SetLimitNum(cur_game->row_NumStr, cur_game->col_NumStr, size.textPercent);
     board.SetBlocks(size);
-    board.Init_SetGrey(true, cur_game->row_FinishState);
-    board.Init_SetGrey(false, cur_game->col_FinishState);
+    board.Init_SetGrey_V(cur_game->row_FinishState);
+    board.Init_SetGray_H(cur_game->col_FinishState);
     board.Init_SetBlockState(cur_game->BlockTypes());
 }
 

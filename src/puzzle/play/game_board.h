@@ -48,17 +48,19 @@ public:
     const GameData* Game() const { return cur_game ? &*cur_game : nullptr; }
     BlockManager* Board() const;
     // True in fill mode, false in cross mode.
-    bool IsBlockMode() const { return _Toggle_XO->IsOn(); }
+    bool IsBlockMode() const { return Toggle_XO_->IsOn(); }
     // The cell lies on a hinted line, and is locked.
     bool HasGirdUsedTip(int row, int col) const;
     // The board offers these toggles while its strips would leave the visible area.
-    void SetBtnHideRowActive(bool state) { _Toggle_HideRowLimit->Object().SetActive(state); }
-    void SetBtnHideColActive(bool state) { _Toggle_HideColLimit->Object().SetActive(state); }
+    void SetBtnHideRowActive(bool state) { Toggle_HideRowLimit_->Object().SetActive(state); }
+    void SetBtnHideColActive(bool state) { Toggle_HideColLimit_->Object().SetActive(state); }
 
     // These aim the hint tutorial: at the hint switch, or at a line and its clues.
     void OnTipGuideBoardShow(TipGuideBoard& overlay);
     void OnTipToggleGuide();
     void OnLineTipGuide(BoardLine line);
+    void OnRowTipGuide(int rowIndex) { OnLineTipGuide(BoardLine::Row(rowIndex)); }
+    void OnColTipGuide(int colIndex) { OnLineTipGuide(BoardLine::Col(colIndex)); }
 
     void Bind(Binder& bind) override;
     void OnUIShow(const Args& args) override;
@@ -99,6 +101,10 @@ private:
     void RefreshAllLineLimits();
     void InputAutoX(BoardLine line);
     void CanCelAutoX(BoardLine line);
+    void InputRowAutoX(int row) { InputAutoX(BoardLine::Row(row)); }
+    void InputColAutoX(int col) { InputAutoX(BoardLine::Col(col)); }
+    void CanCelRowAutoX(int row) { CanCelAutoX(BoardLine::Row(row)); }
+    void CanCelColAutoX(int col) { CanCelAutoX(BoardLine::Col(col)); }
     void FinishOneStep();
     void CancelOneStep();
     void TakeBack(const GameOperate& step);
@@ -106,6 +112,13 @@ private:
     void OnNextButtonClick();
     void OnHistoryChanged();
     void RefreshStepButtons();
+    // With `isTipControl` the button is suspended for tip mode, or let go again; without, it becomes
+    // available or not.
+    static void SetStepButtonState(StepButton& button, bool state, bool isTipControl);
+    void SetBtnPreState(bool state, bool isTipControl);
+    void SetBtnNextState(bool state, bool isTipControl);
+    void SetBtnCleanState(bool state, bool isTipControl);
+    void RefreshCleanButtonState() { SetBtnCleanState(!cur_game->IsBlank(), false); }
     bool JudgeGameDone() const { return cur_game->AreAllLinesFinished(); }
     void WinIfDone();
 
@@ -128,12 +141,16 @@ private:
     void OnSwipe2Finger(const Gesture& gesture);
     void OnSwipe(const Gesture& gesture);
     void OnGestureEnd();
+    void OnFinger2TouchEnd(const Gesture&) { OnGestureEnd(); }
+    void OnSwipeEnd(const Gesture&) { OnGestureEnd(); }
+    void OnTouchUp(const Gesture&) { OnGestureEnd(); }
     void OnBtn_MovePress();
     void OnHistoryScaleClick(bool isOn);
     void OnHideRowLimitClick(bool state);
     void OnHideColLimitClick(bool state);
     void RefreshBtnMoveActiveState();
     void RefreshTopButtonGroupPos();
+    void SetBtnHistoryScaleActive(bool state) { Toggle_HistoryScale_->Object().SetActive(state); }
 
     // The win: game_board_win.cpp.
     Task ShowFinshBoard();
@@ -141,9 +158,9 @@ private:
     static inline bool isResetGame = false;
 
     std::vector<TemplatePtr> BoardPrefabs;
-    Ref<SceneObject> _BG;
+    Ref<SceneObject> BG_;
     // The play area, which holds the board.
-    Ref<SceneObject> _Mask;
+    Ref<SceneObject> Mask_;
     // The finished picture, over the cells. It is hidden until the win.
     Ref<PictureReveal> _ori_Img;
     std::vector<Ref<ParticleSystem>> firework_effs;
@@ -153,18 +170,18 @@ private:
     Ref<StepButton> btn_Pre;
     Ref<StepButton> btn_Next;
     Ref<StepButton> btn_Clean;
-    Ref<Toggle> _Toggle_XO;
-    Ref<Toggle> _Toggle_Tip;
+    Ref<Toggle> Toggle_XO_;
+    Ref<Toggle> Toggle_Tip_;
     Ref<SceneObject> TipText;
     std::vector<Ref<Image>> TipGrayObjects;
     Color color_ButtonGray;
-    Ref<SceneObject> _CleanConfirmDialog;
-    Ref<SceneObject> _CleanConfirm_GroupWithTip;
-    Ref<SceneObject> _CleanConfirm_GroupWithoutTip;
-    Ref<Toggle> _Toggle_HistoryScale;
-    Ref<SceneObject> _Button_Move;
-    Ref<Toggle> _Toggle_HideRowLimit;
-    Ref<Toggle> _Toggle_HideColLimit;
+    Ref<SceneObject> CleanConfirmDialog_;
+    Ref<SceneObject> CleanConfirm_GroupWithTip_;
+    Ref<SceneObject> CleanConfirm_GroupWithoutTip_;
+    Ref<Toggle> Toggle_HistoryScale_;
+    Ref<SceneObject> Button_Move_;
+    Ref<Toggle> Toggle_HideRowLimit_;
+    Ref<Toggle> Toggle_HideColLimit_;
 
     const LevelData* cur_levelData = nullptr;
     LevelInfo* cur_levelInfo = nullptr;

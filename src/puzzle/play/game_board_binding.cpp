@@ -13,8 +13,8 @@ void GameBoard::Bind(Binder& bind) {
 
 void GameBoard::BindFields(Binder& bind) {
     bind.Value("BoardPrefabs", BoardPrefabs);
-    bind.Field("BG", _BG);
-    bind.Field("PlayArea", _Mask);
+    bind.Field("BG", BG_);
+    bind.Field("PlayArea", Mask_);
     bind.Field("FinishedPicture", _ori_Img);
     bind.Field("Firework", firework_effs);
     bind.Field("TopButtons", topButtonGroup);
@@ -23,18 +23,18 @@ void GameBoard::BindFields(Binder& bind) {
     bind.Field("BtnUndo", btn_Pre);
     bind.Field("BtnRedo", btn_Next);
     bind.Field("BtnClean", btn_Clean);
-    bind.Field("ToggleXO", _Toggle_XO);
-    bind.Field("ToggleTip", _Toggle_Tip);
+    bind.Field("ToggleXO", Toggle_XO_);
+    bind.Field("ToggleTip", Toggle_Tip_);
     bind.Field("TipText", TipText);
     bind.Field("TipGrayObjects", TipGrayObjects);
     bind.Value("color_ButtonGray", color_ButtonGray);
-    bind.Field("CleanConfirmDialog", _CleanConfirmDialog);
-    bind.Field("GroupWithTip", _CleanConfirm_GroupWithTip);
-    bind.Field("GroupWithoutTip", _CleanConfirm_GroupWithoutTip);
-    bind.Field("ToggleZoom", _Toggle_HistoryScale);
-    bind.Field("BtnMove", _Button_Move);
-    bind.Field("ToggleHideRows", _Toggle_HideRowLimit);
-    bind.Field("ToggleHideCols", _Toggle_HideColLimit);
+    bind.Field("CleanConfirmDialog", CleanConfirmDialog_);
+    bind.Field("GroupWithTip", CleanConfirm_GroupWithTip_);
+    bind.Field("GroupWithoutTip", CleanConfirm_GroupWithoutTip_);
+    bind.Field("ToggleZoom", Toggle_HistoryScale_);
+    bind.Field("BtnMove", Button_Move_);
+    bind.Field("ToggleHideRows", Toggle_HideRowLimit_);
+    bind.Field("ToggleHideCols", Toggle_HideColLimit_);
 }
 
 void GameBoard::BindHandlers(Binder& bind) {

@@ -10,8 +10,8 @@ void GameBoard::OnTipGuideBoardShow(TipGuideBoard& overlay) {
 }
 
 void GameBoard::OnTipToggleGuide() {
-    tipGuideBoard->Hole().SetMaskArea(_Toggle_Tip);
-    tipGuideBoard->Finger().SetFingerPos(_Toggle_Tip);
+    tipGuideBoard->Hole().SetMaskArea(Toggle_Tip_);
+    tipGuideBoard->Finger().SetFingerPos(Toggle_Tip_);
 }
 
 void GameBoard::OnLineTipGuide(BoardLine line) {

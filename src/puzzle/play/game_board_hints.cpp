@@ -27,9 +27,11 @@ void GameBoard::SetBtnTipState(bool state) {
     cur_blockManager->SetTipState(state);
     TipText->SetActive(state);
     for (const Ref<Image>& image : TipGrayObjects) image->SetColor(state ? color_ButtonGray : Color::White());
-    _Toggle_XO->SetInteractable(!state);
+    Toggle_XO_->SetInteractable(!state);
     btn_Back->SetInteractable(!state);
-    for (const Ref<StepButton>& button : {btn_Pre, btn_Next, btn_Clean}) button->SetSuspended(state);
+    SetBtnPreState(!state, true);
+    SetBtnNextState(!state, true);
+    SetBtnCleanState(!state, true);
 }
 
 void GameBoard::OnUseTip(const Args& args) {
@@ -70,27 +72,27 @@ void GameBoard::OnCleanButtonClick() {
     if (!btn_Clean->CanAct()) return;
 
     StatEvent::Use_Restart_Rune.Trigger("id", cur_levelData->ID);
-    _CleanConfirm_GroupWithTip->SetActive(cur_game->HasAnyTip());
-    _CleanConfirm_GroupWithoutTip->SetActive(!cur_game->HasAnyTip());
-    _CleanConfirmDialog->SetActive(true);
+    CleanConfirm_GroupWithTip_->SetActive(cur_game->HasAnyTip());
+    CleanConfirm_GroupWithoutTip_->SetActive(!cur_game->HasAnyTip());
+    CleanConfirmDialog_->SetActive(true);
 }
 
 void GameBoard::OnBtn_CleanConfirm_OKClick() {
     for (const BoardLine line : BoardLine::All(cur_game->Size())) ChangeTip(line, false);
     CleanUnhintedCells();
-    _CleanConfirmDialog->SetActive(false);
+    CleanConfirmDialog_->SetActive(false);
     cur_levelInfo->isHintOpen = Client::Ins->Game->IsHintX;
 }
 
 void GameBoard::OnBtn_CleanConfirm_RetainTipClick() {
     CleanUnhintedCells();
-    _CleanConfirmDialog->SetActive(false);
+    CleanConfirmDialog_->SetActive(false);
     // The hinted lines may hold the whole picture, with only stray cells in its way.
     WinIfDone();
 }
 
 void GameBoard::OnBtn_CleanConfirm_CloseClick() {
-    _CleanConfirmDialog->SetActive(false);
+    CleanConfirmDialog_->SetActive(false);
 }
 
 void GameBoard::CleanUnhintedCells() {

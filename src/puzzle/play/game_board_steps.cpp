@@ -173,9 +173,27 @@ void GameBoard::OnHistoryChanged() {
 }
 
 void GameBoard::RefreshStepButtons() {
-    btn_Pre->SetAvailable(!cur_game->operateStack_Pre.empty());
-    btn_Next->SetAvailable(!cur_game->operateStack_Next.empty());
-    btn_Clean->SetAvailable(!cur_game->IsBlank());
+    SetBtnPreState(!cur_game->operateStack_Pre.empty(), false);
+    SetBtnNextState(!cur_game->operateStack_Next.empty(), false);
+    RefreshCleanButtonState();
+}
+
+void GameBoard::SetBtnPreState(bool state, bool isTipControl) {
+    SetStepButtonState(*btn_Pre, state, isTipControl);
+}
+void GameBoard::SetBtnNextState(bool state, bool isTipControl) {
+    SetStepButtonState(*btn_Next, state, isTipControl);
+}
+void GameBoard::SetBtnCleanState(bool state, bool isTipControl) {
+    SetStepButtonState(*btn_Clean, state, isTipControl);
+}
+
+void GameBoard::SetStepButtonState(StepButton& button, bool state, bool isTipControl) {
+    if (isTipControl) {
+        button.SetSuspended(!state);
+    } else {
+        button.SetAvailable(state);
+    }
 }
 
 }  // namespace tallygrid

@@ -29,7 +29,7 @@ constexpr float PauseAfterReveal = 0.2f;
 Task GameBoard::ShowFinshBoard() {
     SceneObject& picture = _ori_Img->Object();
     picture.SetActive(true);
-    _BG->Require<DisableAllChild>().HideAllObjects();
+    BG_->Require<DisableAllChild>().HideAllObjects();
     input::SetGesturesEnabled(false);
     LevelWin(*Client::Ins->Game, *cur_levelInfo).OnGameWin(_useTime);
 

@@ -16,19 +16,19 @@ constexpr float PinchPerScale = 300;
 
 void GameBoard::InitTouch() {
     input::SetGesturesEnabled(true);
-    _Toggle_HistoryScale->Object().SetActive(CanZoom());
+    SetBtnHistoryScaleActive(CanZoom());
     RefreshBtnMoveActiveState();
 }
 
 void GameBoard::OnGesture(const Gesture& gesture) {
-    if (!CanZoom() || _CleanConfirmDialog->IsActiveSelf()) return;
+    if (!CanZoom() || CleanConfirmDialog_->IsActiveSelf()) return;
     switch (gesture.Type) {
         case Gesture::Kind::Pinch: OnPinch(gesture); break;
         case Gesture::Kind::TwoFingerSwipe: OnSwipe2Finger(gesture); break;
         case Gesture::Kind::Swipe: OnSwipe(gesture); break;
-        case Gesture::Kind::TwoFingerEnd:
-        case Gesture::Kind::SwipeEnd:
-        case Gesture::Kind::TouchUp: OnGestureEnd(); break;
+        case Gesture::Kind::TwoFingerEnd: OnFinger2TouchEnd(gesture); break;
+        case Gesture::Kind::SwipeEnd: OnSwipeEnd(gesture); break;
+        case Gesture::Kind::TouchUp: OnTouchUp(gesture); break;
     }
 }
 
@@ -37,7 +37,7 @@ void GameBoard::OnPinch(const Gesture& gesture) {
     CancelOneStep();
     const float scale_Max = static_cast<float>(cur_game->Size()) / CellsAtMaxScale;
     cur_Scale = std::clamp(cur_Scale + gesture.PinchDelta / PinchPerScale, scale_Min, scale_Max);
-    _Toggle_HistoryScale->SetOnSilently(cur_Scale >= 1);
+    Toggle_HistoryScale_->SetOnSilently(cur_Scale >= 1);
     RefreshBtnMoveActiveState();
     cur_blockManager->ScaleWithScreenPos(cur_Scale, gesture.Position);
     RefreshTopButtonGroupPos();
@@ -65,7 +65,7 @@ void GameBoard::OnGestureEnd() {
 }
 
 void GameBoard::OnBtn_MovePress() {
-    _Button_Move->SetActive(false);
+    Button_Move_->SetActive(false);
     IsMove = true;
     _movePressFrame = frame_time::FrameCount();
 }
@@ -85,14 +85,14 @@ void GameBoard::OnHideColLimitClick(bool state) {
 }
 
 void GameBoard::RefreshBtnMoveActiveState() {
-    _Button_Move->SetActive(CanZoom() && cur_Scale > 1);
+    Button_Move_->SetActive(CanZoom() && cur_Scale > 1);
 }
 
 // The group sits on the column strips, but never leaves the play area.
 void GameBoard::RefreshTopButtonGroupPos() {
     const float stripsTop = cur_blockManager->ColLimit_Layout().ScreenRect().Max.y;
-    const float onStrips = _BG->FromScreen({0, stripsTop}).y + topButtonGroup->Height() / 2;
-    const float highest = _Mask->LocalPosition().y + (_Mask->Height() - topButtonGroup->Height()) / 2;
+    const float onStrips = BG_->FromScreen({0, stripsTop}).y + topButtonGroup->Height() / 2;
+    const float highest = Mask_->LocalPosition().y + (Mask_->Height() - topButtonGroup->Height()) / 2;
     topButtonGroup->SetLocalPosition({topButtonGroup->LocalPosition().x, std::min(onStrips, highest)});
 }
 

@@ -41,23 +41,23 @@ float PlaceInWave(Mode mode, Vec2 place, int puzzleNum) {
 }  // namespace
 
 void PictureReveal::Play(int puzzleNum, Mode mode, float seconds) {
-    _PuzzleNum = puzzleNum;
-    _PuzzleMode = mode;
-    _AnimRate = 0;
+    PuzzleNum_ = puzzleNum;
+    PuzzleMode_ = mode;
+    AnimRate_ = 0;
     tween::Value(this, 0, 1, seconds, [this](float rate) {
-        _AnimRate = rate;
+        AnimRate_ = rate;
         Redraw();
     });
 }
 
 void PictureReveal::Draw(Painter& painter) {
-    if (_AnimRate >= 1 || !GetSprite()) return Image::Draw(painter);
+    if (AnimRate_ >= 1 || !GetSprite()) return Image::Draw(painter);
 
     const Rect area = Object().LocalRect();
     const Region picture = GetSprite()->RegionFor(GetSprite()->Size());
-    const Vec2 cellSize(1.f / static_cast<float>(_PuzzleNum));
-    for (int i = 0; i < _PuzzleNum * _PuzzleNum; ++i) {
-        const Vec2 middle = (Vec2(i % _PuzzleNum, i / _PuzzleNum) + 0.5f) * cellSize;
+    const Vec2 cellSize(1.f / static_cast<float>(PuzzleNum_));
+    for (int i = 0; i < PuzzleNum_ * PuzzleNum_; ++i) {
+        const Vec2 middle = (Vec2(i % PuzzleNum_, i / PuzzleNum_) + 0.5f) * cellSize;
         const float growth = GrowthAt(middle * 2.f - 1.f);
         if (growth <= 0) continue;
         const Rect shown = Rect::Around(middle, cellSize * growth);
@@ -70,9 +70,9 @@ void PictureReveal::Draw(Painter& painter) {
 }
 
 float PictureReveal::GrowthAt(Vec2 place) const {
-    const auto steps = static_cast<float>(_PuzzleNum);
-    const float stepsDone = _AnimRate * (steps + AnimEffectNum);
-    const float firstStep = PlaceInWave(_PuzzleMode, place, _PuzzleNum) * steps;
+    const auto steps = static_cast<float>(PuzzleNum_);
+    const float stepsDone = AnimRate_ * (steps + AnimEffectNum);
+    const float firstStep = PlaceInWave(PuzzleMode_, place, PuzzleNum_) * steps;
     return std::clamp((stepsDone - firstStep) / AnimEffectNum, 0.f, 1.f);
 }
 

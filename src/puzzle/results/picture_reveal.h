@@ -21,9 +21,9 @@ private:
     float GrowthAt(Vec2 place) const;
 
     // Cells a side.
-    int _PuzzleNum = 1;
-    Mode _PuzzleMode = Mode::Diagonals;
-    float _AnimRate = 1;
+    int PuzzleNum_ = 1;
+    Mode PuzzleMode_ = Mode::Diagonals;
+    float AnimRate_ = 1;
 };
 
 }  // namespace tallygrid

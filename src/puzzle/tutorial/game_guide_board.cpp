@@ -60,7 +60,7 @@ void GameGuideBoard::Show() {
 void GameGuideBoard::Bind(Binder& bind) {
     bind.Field("BtnBack", btn_Back);
     bind.Field("BtnFinish", btn_Finish);
-    bind.Field("ToggleXO", _Toggle_XO);
+    bind.Field("ToggleXO", Toggle_XO_);
     bind.Field("CenterGuide", obj_GuideCenter);
     bind.Field("CenterText", text_GuideCenter);
     bind.Field("Banner", obj_GuideTop);
@@ -138,9 +138,9 @@ void GameGuideBoard::OnBtnFinishClick() {
 }
 
 void GameGuideBoard::ShowStart() {
-    text_GuideCenter->SetText(LocalizedUtil::T(Step().TextKey));
+    ShowCenterGuide(LocalizedUtil::T(Step().TextKey));
     for (int row = Step().ShownRows; row < Side; ++row) HideOneRow(row);
-    rectTrans_ColLimit->SetActive(false);
+    HideColLimit();
     SetBlockBG(Step().ShownRows, false);
     HidePurpleGird();
 }
@@ -149,7 +149,7 @@ void GameGuideBoard::NextStep() {
     const int rowsBefore = Step().ShownRows;
     guideProgress = static_cast<GameGuideType>(static_cast<int>(guideProgress) + 1);
 
-    obj_GuideCenter->SetActive(false);
+    HideCenterGuide();
     obj_GuideTop->ShowTopGuide(LocalizedUtil::T(Step().TextKey), Step().SlidesText);
     ShowControls();
     SetRowScaleState(0, guideProgress == GameGuideType::FillRow1);
@@ -166,7 +166,7 @@ void GameGuideBoard::NextStep() {
 }
 
 void GameGuideBoard::ShowControls() {
-    _Toggle_XO->SetInteractable(Step().AwaitedMode.has_value());
+    Toggle_XO_->SetInteractable(Step().AwaitedMode.has_value());
 
     const bool points = fingerPosInfo.contains(guideProgress);
     obj_GuideFinger->Object().SetActive(points);
@@ -175,7 +175,7 @@ void GameGuideBoard::ShowControls() {
 
     if (guideProgress != GameGuideType::FinishGuide) return;
     btn_Back->SetActive(false);
-    _Toggle_XO->Object().SetActive(false);
+    Toggle_XO_->Object().SetActive(false);
     btn_Finish->SetActive(true);
 }
 
@@ -185,6 +185,15 @@ void GameGuideBoard::ShowPurpleGird() {
 
 void GameGuideBoard::HidePurpleGird() {
     for (const auto& [type, frame] : purpleGirdInfo) frame->SetActive(false);
+}
+
+void GameGuideBoard::ShowCenterGuide(const std::string& text) {
+    obj_GuideCenter->SetActive(true);
+    text_GuideCenter->SetText(text);
+}
+
+void GameGuideBoard::HideCenterGuide() {
+    obj_GuideCenter->SetActive(false);
 }
 
 void GameGuideBoard::SetRowScaleState(int rowIndex, bool isScale) {
@@ -218,7 +227,15 @@ void GameGuideBoard::ShowOneRow(int rowIndex) {
 void GameGuideBoard::OnRowShown(int rowIndex) {
     FadeIn(rectTrans_RowLimit->Child(rowIndex));
     if (rowIndex == Step().ShownRows - 1) ShowPurpleGird();
-    if (rowIndex == Side - 1) FadeIn(*rectTrans_ColLimit);
+    if (rowIndex == Side - 1) ShowColLimit();
+}
+
+void GameGuideBoard::HideColLimit() {
+    rectTrans_ColLimit->SetActive(false);
+}
+
+void GameGuideBoard::ShowColLimit() {
+    FadeIn(*rectTrans_ColLimit);
 }
 
 void GameGuideBoard::SetBlockBG(int rowNum, bool needAnim) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/animation/tween.h"
@@ -22,7 +23,7 @@ public:
     static void Show();
 
     // For the cells: whether it is fill mode, and the report that one was painted.
-    bool IsBlack() const { return _Toggle_XO->IsOn(); }
+    bool IsBlack() const { return Toggle_XO_->IsOn(); }
     void OnBlockStateChange(int px, int py);
 
     void Bind(Binder& bind) override;
@@ -45,15 +46,19 @@ private:
     // Shows the step's highlight, if it has one, and hides the others.
     void ShowPurpleGird();
     void HidePurpleGird();
+    void ShowCenterGuide(const std::string& text);
+    void HideCenterGuide();
     void SetRowScaleState(int rowIndex, bool isScale);
     void HideOneRow(int rowIndex);
     void ShowOneRow(int rowIndex);
     void OnRowShown(int rowIndex);
+    void HideColLimit();
+    void ShowColLimit();
     void SetBlockBG(int rowNum, bool needAnim);
 
     Ref<SceneObject> btn_Back;
     Ref<SceneObject> btn_Finish;
-    Ref<Toggle> _Toggle_XO;
+    Ref<Toggle> Toggle_XO_;
     Ref<SceneObject> obj_GuideCenter;
     Ref<Text> text_GuideCenter;
     Ref<GuideBanner> obj_GuideTop;

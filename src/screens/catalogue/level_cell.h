@@ -14,6 +14,8 @@ public:
     void InitContent(int puzzleID, LevelInfo& info, LevelPage& puzzleCell);
     // Moves the picture out of the tile to the others in `content`, so that they are drawn in one batch.
     void TestDC(SceneObject& content);
+    // As a tap, but the selection stays.
+    void AutoClick() { _puzzleCell->ShowTip(*this); }
 
     void UpdateCell() override;
     void PlaySplash() override { whiteSplash->SetActive(true); }

@@ -14,6 +14,8 @@ class LevelPage : public Component {
 public:
     // For the player's tap: the tile's level becomes the selection, and its tip opens.
     void Select(LevelTile& tile);
+    // Opens the tile's tip, and leaves the selection as it is.
+    void ShowTip(LevelTile& tile);
 
     void Bind(Binder& bind) override;
 
@@ -21,7 +23,6 @@ protected:
     // Unless the player has closed the tip: a page that `isInPlay` (unlocked, and with levels left) opens the
     // tip of the selected level, or selects `suggest()` when there is none or it is won. Any other closes it.
     void ProposeLevel(bool isInPlay, LevelType type, const std::function<int()>& suggest);
-    void ShowTip(LevelTile& tile);
 
     Ref<SceneObject> LevelListObj;
     Ref<LevelTip> CellTip;

@@ -1,5 +1,8 @@
 #include "screens/catalogue/level_tip.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/templates/binder.h"
 #include "framework/localization/localized_util.h"
 #include "screens/shop/charge.h"
@@ -29,7 +32,8 @@ void LevelTip::Show(LevelTile& tile, Vec2 position) {
     tile.PlaySplash();
     Object().SetActive(true);
     PlayShowAnim(position);
-    UpdateChange();
+    SetLevelInfo();
+    UpdateSelectCell();
 }
 
 void LevelTip::AutoClose() {
@@ -40,9 +44,33 @@ void LevelTip::AutoClose() {
 
 void LevelTip::UpdateChange() {
     if (!_curSelectCell) return;
-    TxtLevelInfo->SetText(level_lines::Join(InfoLines(Level())));
+    SetInfoCanChange();
+    UpdateBtnShow();
+    UpdateSelectCell();
+}
+
+void LevelTip::SetLevelInfo() {
+    SetInfoUnChange();
+    SetInfoCanChange();
+    UpdateBtnShow();
+}
+
+void LevelTip::SetInfoUnChange() {
+    _unchangingLines = UnchangingLines(Level());
+}
+
+void LevelTip::SetInfoCanChange() {
+    std::vector<std::string> lines = _unchangingLines;
+    std::ranges::move(ChangingLines(Level()), std::back_inserter(lines));
+    TxtLevelInfo->SetText(level_lines::Join(lines));
+}
+
+void LevelTip::UpdateBtnShow() {
     TxtPlay->SetText(LocalizedUtil::T(ButtonKeyOf(Level())));
-    _curSelectCell->UpdateCell();
+}
+
+void LevelTip::UpdateSelectCell() {
+    if (_curSelectCell) _curSelectCell->UpdateCell();
 }
 
 void LevelTip::Bind(Binder& bind) {

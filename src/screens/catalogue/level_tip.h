@@ -29,6 +29,15 @@ public:
     void AutoClose();
     // Draws the level's state anew, here and on its tile. Does nothing while closed.
     void UpdateChange();
+    // The texts and the caption of the button, anew.
+    void SetLevelInfo();
+    // The lines that stay as long as the tip shows the level; those that follow its state, which are
+    // written below them.
+    void SetInfoUnChange();
+    void SetInfoCanChange();
+    void UpdateBtnShow();
+    // The tile's look, as after a win.
+    void UpdateSelectCell();
 
     // The progress module's selection among this kind of level.
     virtual int& SelectedLevel() const = 0;
@@ -44,7 +53,8 @@ protected:
 
     // Whether every start is without charge.
     virtual bool IsFree() const { return false; }
-    virtual std::vector<std::string> InfoLines(const LevelInfo& level) const = 0;
+    virtual std::vector<std::string> UnchangingLines(const LevelInfo& level) const = 0;
+    virtual std::vector<std::string> ChangingLines(const LevelInfo&) const { return {}; }
     virtual void StartGame(Payment payment) = 0;
 
     // The level on display.
@@ -62,6 +72,7 @@ private:
     Ref<SceneObject> BtnPlay;
     Ref<Text> TxtPlay;
     Ref<LevelTile> _curSelectCell;
+    std::vector<std::string> _unchangingLines;
     Tween _scale;
     Tween _move;
     Tween _fade;

@@ -29,10 +29,12 @@ int& PuzzleCellTip::SelectedLevel() const {
     return Client::Ins->Game->CurrentSelectLevelIndex;
 }
 
-std::vector<std::string> PuzzleCellTip::InfoLines(const LevelInfo& level) const {
+std::vector<std::string> PuzzleCellTip::UnchangingLines(const LevelInfo& level) const {
+    return {level_lines::Grid(level), level_lines::Difficulty(level)};
+}
+
+std::vector<std::string> PuzzleCellTip::ChangingLines(const LevelInfo& level) const {
     return {
-        level_lines::Grid(level),
-        level_lines::Difficulty(level),
         level_lines::Reward(level),
         level_lines::Consume(level, ReplayCoins),
         LocalizedUtil::T("UI_PUZZLECELLTIP_PIECE") +

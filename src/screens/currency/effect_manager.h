@@ -26,6 +26,7 @@ public:
     static constexpr const char* Effect_JigsawPiece = "Effect/EffectJigsaw";
     static constexpr const char* Effect_Coin = "Effect/EffectCoin";
     static constexpr const char* Effect_Diamond = "Effect/EffectDiamond";
+    static constexpr const char* Effect_Finger = "Effect/EffectFinger";
 
     // From the middle of the screen to a counter of the topmost bar: one coin or twelve, or `num` diamonds.
     void PlayCoinFlyEffect(bool isSingleEffect, Action ac = {});
@@ -36,6 +37,8 @@ public:
                         Action ac = {});
     // The icons follow curves, and each ends in a burst.
     void PlayFlyEffect(FX::FlyEffectType flyEffectType, Vec2 starPos, Vec2 endPos, int effectNum);
+    // A finger does not fly: the guides place their own.
+    void PlayFingerFlyEffect(Vec2 /*starPos*/, Vec2 /*endPos*/, Vec2 /*offset*/, SceneObject* /*parent*/) {}
 
     // Its end hands the diamond counter back to the bars, even when the text has gone by then.
     void NumberRollUp(double oldValue, double newValue, Ref<Text> txtSlider, Action onDone = {});

@@ -5,7 +5,7 @@
 namespace tallygrid {
 
 void HomeFlags::ReturnHome() {
-    if (_UiGroup) _UiGroup->Stack().BackTo(_UiGroup, true);
+    if (UiGroup_) UiGroup_->Stack().BackTo(UiGroup_, true);
 }
 
 }  // namespace tallygrid

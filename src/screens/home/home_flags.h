@@ -20,7 +20,7 @@ public:
     static void ReturnHome();
 
     // The home screen with its currency bar.
-    static inline Ref<UIGroup> _UiGroup;
+    static inline Ref<UIGroup> UiGroup_;
 
     // Levels won with the hint-cross option on, and levels left unfinished with it off.
     static inline int PassLevelCount = 0;

@@ -43,7 +43,7 @@ int WaitingTaskRewards(const TaskModule& tasks, bool isVip) {
 }  // namespace
 
 void MainBoard::Show() {
-    _UiGroup = ModMenu::Ins()->Cover({"UI/MainBoard", "UI/TopPanel"}, true);
+    UiGroup_ = ModMenu::Ins()->Cover({"UI/MainBoard", "UI/TopPanel"}, true);
 }
 
 void MainBoard::Bind(Binder& bind) {

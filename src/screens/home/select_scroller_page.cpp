@@ -8,6 +8,14 @@
 #include "screens/widgets/event_manager.h"
 
 namespace tallygrid {
+namespace {
+
+// A swipe is timed in whole milliseconds, so that two reports within one millisecond make an instant flick.
+std::int64_t UnixMilliseconds() {
+    return (wall_clock::UtcNow() - DateTime::UnixEpoch()).TotalMicroseconds() / 1000;
+}
+
+}  // namespace
 
 void SelectScrollerPage::SetCurPage(int page) {
     if (std::exchange(_curPage, page) != page) EventManager::MainBoardPageChange.Trigger(page);
@@ -43,7 +51,7 @@ void SelectScrollerPage::OnBeginDrag(PointerEvent& event) {
     bottomPannelComp->StopSliding();
     _finger = event.Finger;
     startPos = ScrollPosition();
-    startTime = wall_clock::UtcNow();
+    startTime = UnixMilliseconds();
     SetCurPage(static_cast<int>(std::nearbyint(rect->NormalizedPosition() * (PageCount - 1))));
 }
 
@@ -53,7 +61,7 @@ void SelectScrollerPage::OnEndDrag(PointerEvent& event) {
     _finger.reset();
 
     const float travel = ScrollPosition() - startPos;
-    const double seconds = (wall_clock::UtcNow() - startTime).TotalSeconds();
+    const float seconds = static_cast<float>(UnixMilliseconds() - startTime) / 1000;
     const bool turns = std::abs(travel) >= speed * seconds || std::abs(travel) > PageWidth / 2.f;
     if (turns && travel > 0) {
         ToRightPage();

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
-#include "engine/platform/date_time.h"
 #include "framework/util/singleton.h"
 #include "screens/home/pannel_change.h"
 
@@ -46,7 +46,7 @@ private:
     // The finger that is swiping, and where and when it began.
     std::optional<int> _finger;
     float startPos = 0;
-    DateTime startTime;
+    std::int64_t startTime = 0;
 };
 
 }  // namespace tallygrid

@@ -21,7 +21,7 @@ void JigsawCell::UpdateCell(int, const JigsawData* const& data) {
     InitInfo();
     InitJigsawPieceCellView();
     RefreshSlots();
-    RefreshGuideFinger();
+    OnJigsaBoradChange(data->ID);
 }
 
 void JigsawCell::Bind(Binder& bind) {
@@ -45,16 +45,20 @@ void JigsawCell::Bind(Binder& bind) {
 void JigsawCell::OnCreate() {
     EventManager::JigsawItem_OnCellDragBegin.Register(this, &JigsawCell::OnCellDragBeginEvent);
     EventManager::JigsawItem_OnCellDraging.Register(this, &JigsawCell::OnCellDragingEvent);
-    EventManager::JigsawItem_OnCellDragEnd.Register(this, &JigsawCell::HideFloatingPiece);
-    EventManager::JigsawItem_OnCellDragCancel.Register(this, &JigsawCell::HideFloatingPiece);
+    EventManager::JigsawItem_OnCellDragEnd.Register(this, &JigsawCell::OnCellDragEndEvent);
+    EventManager::JigsawItem_OnCellDragCancel.Register(this, &JigsawCell::OnCellDragCancelEvent);
     EventManager::jigsawItem_ShadownRefresh.Register(this, &JigsawCell::ShadowRefresh);
-    EventManager::MainBoardPageChange.Register(this, &JigsawCell::RefreshGuideFinger);
+    EventManager::MainBoardPageChange.Register(this, &JigsawCell::MainBoardPageChangeEvent);
 }
 
 void JigsawCell::OnStart() {
     GameModule::EventOnRefreshJigsawPieceList.Register(this, &JigsawCell::InitJigsawPieceCellView);
-    JigsawManager::Ins()->CreatPuzzleItem(_data->ID, Imgbackground->Object());
+    InitAndCreatJigsawItem();
     EventManager::jigsawItem_ShadownRefresh.Trigger();
+}
+
+void JigsawCell::InitAndCreatJigsawItem() {
+    JigsawManager::Ins()->CreatPuzzleItem(_data->ID, Imgbackground->Object());
 }
 
 void JigsawCell::OnUpdate() {

@@ -34,6 +34,8 @@ private:
     JigsawInfo& Info() const;
     JigsawPieceInBoardIconInfo* SlotAt(JigsawPiecePos cell) const;
 
+    // Builds the board's slots under its picture.
+    void InitAndCreatJigsawItem();
     void InitInfo();
     void InitJigsawPieceCellView();
     void RouteTrayDrags(bool hasPieces);
@@ -46,10 +48,14 @@ private:
     void OnCellDragBeginEvent(const Args& args);
     void OnCellDragingEvent(const Args& args);
     void HideFloatingPiece();
+    void OnCellDragEndEvent() { HideFloatingPiece(); }
+    void OnCellDragCancelEvent() { HideFloatingPiece(); }
 
     void JigsawGuide();
     void EndGuideOncePlaced(const JigSawPieceInfo& target);
-    void RefreshGuideFinger();
+    // The finger of the guide shows on its board, while the collection is the page in sight.
+    void OnJigsaBoradChange(int id);
+    void MainBoardPageChangeEvent();
 
     void OnTipsClick();
     void PullHome(JigSawPieceInfo& piece);

@@ -15,8 +15,8 @@ constexpr float MoveSeconds = 1.5f;
 // In world units.
 constexpr Vec2 StartOffset{5, 5};
 
-bool IsGuideInSight(const JigsawData* jigsaw) {
-    return jigsaw && jigsaw->ID == GuidedJigsaw &&
+bool IsGuideInSight(int jigsawID) {
+    return jigsawID == GuidedJigsaw &&
            SelectScrollerPage::Ins()->CurPage() == static_cast<int>(MenuType::Jigsaw);
 }
 
@@ -25,7 +25,7 @@ bool IsGuideInSight(const JigsawData* jigsaw) {
 // A finger shows the way of the very first piece from the tray to its slot, again and again.
 void JigsawCell::JigsawGuide() {
     GameModule& game = *Client::Ins->Game;
-    if (game.IsJigsawGuidePlaying || !game.JigsawGuide || !IsGuideInSight(_data)) return;
+    if (game.IsJigsawGuidePlaying || !game.JigsawGuide || !IsGuideInSight(_data->ID)) return;
     if (Info().PuzzlePieceInfos.IsEmpty()) return;
     const JigSawPieceInfo& target = *Info().PuzzlePieceInfos.Values().front();
     const JigsawPieceInBoardIconInfo* slot = SlotAt(target.PosCorrect);
@@ -51,8 +51,12 @@ void JigsawCell::EndGuideOncePlaced(const JigSawPieceInfo& target) {
     goEffect->Destroy();
 }
 
-void JigsawCell::RefreshGuideFinger() {
-    if (goEffect) goEffect->SetActive(IsGuideInSight(_data));
+void JigsawCell::OnJigsaBoradChange(int id) {
+    if (goEffect) goEffect->SetActive(IsGuideInSight(id));
+}
+
+void JigsawCell::MainBoardPageChangeEvent() {
+    if (_data) OnJigsaBoradChange(_data->ID);
 }
 
 }  // namespace tallygrid

@@ -70,7 +70,11 @@ void JigsawDragCtrl::DropAt(Vec2 screenPoint) {
 
 void JigsawDragCtrl::SetState(JigsawCellState state) {
     _state = state;
-    contentGO->SetActive(state != JigsawCellState::Drag);
+    ResetState();
+}
+
+void JigsawDragCtrl::ResetState() {
+    contentGO->SetActive(_state != JigsawCellState::Drag);
 }
 
 }  // namespace tallygrid

@@ -21,6 +21,8 @@ private:
     void Decide(PointerEvent& event);
     void DropAt(Vec2 screenPoint);
     void SetState(JigsawCellState state);
+    // The item hides while its piece is dragged.
+    void ResetState();
 
     Ref<ListView> scroller;
     Ref<SceneObject> contentGO;

@@ -53,7 +53,8 @@ void PackShelf::Bind(Binder& bind) {
     bind.Choice("sells", _type, {{"coins", ProductType::Coin}, {"diamonds", ProductType::Diamond}});
     bind.Field("TxtCostList", TxtCostList);
     bind.Field("TxtCountList", TxtCountList);
-    bind.Handler("OnClickBuy", &PackShelf::OnClickBuy);
+    bind.Handler("OnClickBuyDiamond", &PackShelf::OnClickBuyDiamond);
+    bind.Handler("OnClickBuyCoin", &PackShelf::OnClickBuyCoin);
 }
 
 IAPProductPtr PackShelf::ProductOf(size_t row) const {

@@ -20,11 +20,22 @@ constexpr float DiamondPosition = 0.7f;
 void ShopFront::InitProduct() {
     _hasProducts = !Client::Ins->IAP->GetProductList().empty();
     _gift->InitSpecialGift();
-    for (const Ref<PackShelf>& shelf : _shelves) shelf->InitProduct();
+    InitDiamondProduct();
+    InitCoinProduct();
+}
+
+void ShopFront::InitShelves(ProductType type) {
+    for (const Ref<PackShelf>& shelf : _shelves) {
+        if (shelf->Sells() == type) shelf->InitProduct();
+    }
+}
+
+void ShopFront::InitFreeProduct() {
+    _freeRewards->RefreshFreeDiamondTimes();
 }
 
 void ShopFront::UpdateCostAndAmount() {
-    _freeRewards->RefreshFreeDiamondTimes();
+    InitFreeProduct();
     if (!_hasProducts) return InitProduct();
     _gift->RefreshSpecialGiftDisplay();
     for (const Ref<PackShelf>& shelf : _shelves) shelf->RefreshPrices();

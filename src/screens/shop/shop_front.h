@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "client/purchase/iap_product.h"
 #include "engine/scene/scene_object.h"
 
 namespace tallygrid {
@@ -17,6 +18,10 @@ class ShopFront : public Component {
 public:
     // Fills the shelves from the product list.
     void InitProduct();
+    void InitDiamondProduct() { InitShelves(ProductType::Diamond); }
+    void InitCoinProduct() { InitShelves(ProductType::Coin); }
+    // The free diamonds left for today.
+    void InitFreeProduct();
     // Shows the present prices of the same products. A shop that was filled before the product list had
     // arrived is filled again.
     void UpdateCostAndAmount();
@@ -29,6 +34,8 @@ public:
     void Bind(Binder& bind) override;
 
 private:
+    void InitShelves(ProductType type);
+
     Ref<ScrollView> Scroll;
     Ref<SpecialGift> _gift;
     Ref<FreeRewards> _freeRewards;

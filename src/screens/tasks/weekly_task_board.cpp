@@ -20,7 +20,7 @@ void WeeklyTaskBoard::Bind(Binder& bind) {
 
 void WeeklyTaskBoard::OnStart() {
     GameEvents::EventOnRefreshWeeklyTaskList.Register(this, &WeeklyTaskBoard::InitWeeklyTaskListView);
-    GameEvents::EventOnChangeVip.Register(this, &WeeklyTaskBoard::InitVip);
+    GameEvents::EventOnChangeVip.Register(this, &WeeklyTaskBoard::ChangeVip);
     InitWeeklyTaskListView();
     InitVip();
 }
@@ -29,7 +29,11 @@ void WeeklyTaskBoard::OnUpdate() {
     if (!Client::IsInited()) return;
     const std::int64_t leftTime = Client::Ins->Task->WeeklyTaskLeftTime;
     if (leftTime <= 0 || std::exchange(_shownLeftTime, leftTime) == leftTime) return;
-    TxtTaskCountDownTime->SetText(CountdownText(leftTime));
+    UpdateTime(leftTime, *TxtTaskCountDownTime);
+}
+
+void WeeklyTaskBoard::UpdateTime(std::int64_t time, Text& txt) {
+    txt.SetText(CountdownText(time));
 }
 
 void WeeklyTaskBoard::InitWeeklyTaskListView() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/scene/component.h"
 
 namespace tallygrid {
@@ -10,6 +12,9 @@ class Text;
 // The home screen's page of the week's tasks, with the time until they start over.
 class WeeklyTaskBoard : public Component {
 public:
+    // Writes the time left, in whole seconds.
+    static void UpdateTime(std::int64_t time, Text& txt);
+
     void Bind(Binder& bind) override;
 
 private:
@@ -18,6 +23,7 @@ private:
 
     void InitWeeklyTaskListView();
     void InitVip();
+    void ChangeVip() { InitVip(); }
 
     Ref<ListView> WeeklyScroller;
     Ref<Text> TxtTaskCountDownTime;

@@ -85,12 +85,16 @@ void WeeklyTaskCell::OnBoxClick(TaskRewardBox& box) {
     UpdateInfo();
     if (_info->State == TaskState::Doing) {
         CommonTip::Show(LocalizedUtil::T(LString::UI_WEEKLYTASK_UNCOMPLETE_TIP));
-        Flash(TxtProgress->Object().Require<CanvasGroup>());
+        ProgressTxtSplash();
     } else if (box.GetState() == TaskRewardBox::State::Taken) {
         box.Splash();
     } else if (box.GetState() == TaskRewardBox::State::Ready) {
         TakeReward(box);
     }
+}
+
+void WeeklyTaskCell::ProgressTxtSplash() {
+    Flash(TxtProgress->Object().Require<CanvasGroup>());
 }
 
 // The single reward of a VIP's task is held as its normal one.

@@ -25,6 +25,12 @@ private:
     void OnBoxClick(TaskRewardBox& box);
     void TakeReward(const TaskRewardBox& box);
 
+    // These blink the progress, or the mark of a reward that is taken.
+    void ProgressTxtSplash();
+    void ObjGetFreeSplash() { ObjFree->Splash(); }
+    void ObjGetVipSplash() { ObjVip->Splash(); }
+    void ObjGetOnlyVipSplash() { ObjOnlyVip->Splash(); }
+
     Ref<TaskRewardBox> ObjFree;
     Ref<TaskRewardBox> ObjVip;
     Ref<TaskRewardBox> ObjOnlyVip;

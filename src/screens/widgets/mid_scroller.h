@@ -23,6 +23,7 @@ public:
     void ClearActive() { SetItems(0, {}); }
 
     int CurItemIndex() const { return curItemIndex; }
+    int ItemCount() const { return Count(); }
     // Jumps to the item. An index without an item is logged and changes nothing.
     void SetIndex(int index);
     void ScrollNext() { TurnTo(curItemIndex + 1); }
@@ -36,7 +37,7 @@ public:
 private:
     void PrepareView(SceneObject& view) override;
     float ViewLength(const SceneObject& view) const override;
-    bool HasItem(int index) const { return index >= 0 && index < Count(); }
+    bool HasItem(int index) const { return index >= 0 && index < ItemCount(); }
     void TurnTo(int index);
 
     bool _hasAutoItemSize = true;

@@ -9,10 +9,17 @@ void TextSpacing::Bind(Binder& bind) {
     bind.Value("Spacing", Spacing);
 }
 
+TextSpacing::HorizontalAligmentType TextSpacing::AlignmentOf(const Text& text) {
+    const float x = text.Style().Alignment.x;
+    if (x < 0.25f) return HorizontalAligmentType::Left;
+    return x < 0.75f ? HorizontalAligmentType::Center : HorizontalAligmentType::Right;
+}
+
 void TextSpacing::Rearrange(const Text& text, std::vector<PlacedGlyph>& glyphs) {
     if (!IsEnabled()) return;
+    const float anchorShare = static_cast<float>(AlignmentOf(text)) / 2;
     for (PlacedGlyph& glyph : glyphs) {
-        const float anchorColumn = text.Style().Alignment.x * (glyph.LineLength - 1);
+        const float anchorColumn = anchorShare * (glyph.LineLength - 1);
         glyph.Pen.x += Spacing * (glyph.Column - anchorColumn);
     }
 }

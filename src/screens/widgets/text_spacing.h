@@ -9,7 +9,12 @@ namespace tallygrid {
 // Attribute: Spacing.
 class TextSpacing : public Component, public TextEffect {
 public:
+    // Numbered so that half of it is the share of a line that lies before its anchor.
+    enum class HorizontalAligmentType { Left = 0, Center = 1, Right = 2 };
+
     float Spacing = 1;
+
+    static HorizontalAligmentType AlignmentOf(const Text& text);
 
     void Bind(Binder& bind) override;
     void Rearrange(const Text& text, std::vector<PlacedGlyph>& glyphs) override;

@@ -10,7 +10,9 @@ constexpr std::string_view Document =
 
 TEST(JsonLiteDB, AReaderWalksRowsAndGivesNothingOffThem) {
     JsonLiteDB db;
+    EXPECT_FALSE(db.Inited());
     db.Load(Document);
+    EXPECT_TRUE(db.Inited());
     EXPECT_FALSE(db["Puzzle"]);
     TableReader reader = db.At("Level").GetReader();
     EXPECT_THAT(reader.Columns(), testing::ElementsAre("Size", "ID"));
@@ -39,6 +41,7 @@ TEST(JsonLiteDB, ABadTableLeavesTheDatabaseEmpty) {
                      JsonException)
             << table;
         EXPECT_FALSE(db["Level"]);
+        EXPECT_FALSE(db.Inited());
     }
 }
 

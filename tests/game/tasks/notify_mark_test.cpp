@@ -20,7 +20,9 @@ TEST(NotifyMarkTest, AParentIsOnWhileAnyChildIsAndTellsOfEveryCount) {
     second.SetParentNotify(root);
     second.ChangeNotify(true);
     second.ChangeNotify(true);
+    EXPECT_EQ(first.ParentMarks().size(), 1U);
     first.Reset();
+    EXPECT_TRUE(first.ParentMarks().empty());
     first.ChangeNotify(true);
     second.ChangeNotify(false);
 

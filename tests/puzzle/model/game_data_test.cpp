@@ -84,9 +84,9 @@ TEST(GameData, TestsALineAgainstItsCluesAndItsAnswer) {
         SCOPED_TRACE(line.Answer + " played as " + line.Cells);
         const GameData game = WithFirstRow(line.Answer, line.Cells);
         std::vector<int> marks;
-        EXPECT_EQ(game.IsFinish_OneLine(BoardLine::Row(0), marks), line.IsFinished);
+        EXPECT_EQ(game.IsFinish_OneRow(0, marks), line.IsFinished);
         EXPECT_EQ(marks, line.Marks);
-        EXPECT_EQ(game.IsCorrect_OneLine(BoardLine::Row(0)), line.IsCorrect);
+        EXPECT_EQ(game.IsCorrect_OneRow(0), line.IsCorrect);
     }
 }
 

@@ -68,6 +68,15 @@ void CheckPuzzleLevels(std::span<const Level> levels) {
             throw ContentError({levels.front().At.File}, fmt::format("no level has the size {}", side));
         }
     }
+    // The small ones are drawn by hand, and new players start on them.
+    constexpr int LeastSmallLevels = 40;
+    const auto small = std::ranges::count_if(
+        levels, [](const Level& level) { return level.Answer.Side() < SmallestGlyphSide; });
+    if (small < LeastSmallLevels) {
+        throw ContentError({levels.front().At.File},
+                           fmt::format("{} levels are smaller than {}; at least {} are needed", small,
+                                       SmallestGlyphSide, LeastSmallLevels));
+    }
     std::set<std::pair<int, std::string>> subjects;
     for (const Level& level : levels) {
         if (!subjects.emplace((level.ID - 1) / LevelsPerPuzzle, level.Subject).second) {

@@ -42,8 +42,7 @@ Drawing LevelMaker::DrawnByHand(const Row& row) const {
 }
 
 Drawing LevelMaker::DrawnFromGlyph(const Row& row, char32_t glyph) {
-    constexpr int SmallestSide = 10;
-    row.Require(row.Int("Size") >= SmallestSide,
+    row.Require(row.Int("Size") >= SmallestGlyphSide,
                 "a glyph is not recognisable at this size; draw the subject");
     if (!_glyphs.contains(glyph)) _glyphs[glyph] = ReduceColours(_font.Glyph(glyph, row.At()));
 

@@ -54,8 +54,9 @@ void CheckMaskPlaces(const Table& levels) {
 
 void CheckChests(const Table& chests) {
     RequireRowCount(chests, ChestKinds);
+    int longestWait = 0;
     for (const Row& chest : chests) {
-        chest.IntBetween("Time", 1, LargestAmount);
+        longestWait = std::max(longestWait, chest.IntBetween("Time", 1, LargestAmount));
         const size_t tiers = chest.Ints("Gold_RandomList").size();
         for (const std::string column :
              {"Gold_RandomList", "Diamond_RandomList", "RateList", "RateList_Key"}) {
@@ -67,6 +68,9 @@ void CheckChests(const Table& chests) {
                           column + " must sum to 100");
         }
     }
+    chests.back().Require(
+        longestWait > KeyGuideWait,
+        fmt::format("some chest must wait longer than {} s, or the key guide never shows", KeyGuideWait));
 }
 
 void CheckItems(const Table& items) {
@@ -86,6 +90,8 @@ void CheckWeeklyTasks(const Table& tasks) {
         "EarnCoin",         "GameDuration",          "HintJigsaw",          "HintPuzzle",
         "PuzzleRepeatedly", "WatchedVideo"};
     std::set<std::pair<std::string, int>> counters;
+    std::set<std::string> unusedTypes = types;
+    std::set<int> unusedRewardTypes = {VipOnly, Both};
     for (const Row& task : tasks) {
         const std::string& type = task.Text("TaskType");
         task.Require(types.contains(type), fmt::format("there is no task type \"{}\"", type));
@@ -93,9 +99,17 @@ void CheckWeeklyTasks(const Table& tasks) {
                      "another task has this type and goal, and the two would share one count");
         task.IntBetween("Reward_id", CoinItem, DiamondItem);
         task.IntBetween("Reward_Amount_1", 1, LargestAmount);
-        if (task.IntBetween("RewardType", VipOnly, Both) == Both) {
-            task.IntBetween("Reward_Amount_2", 1, LargestAmount);
-        }
+        const int rewardType = task.IntBetween("RewardType", VipOnly, Both);
+        if (rewardType == Both) task.IntBetween("Reward_Amount_2", 1, LargestAmount);
+        unusedTypes.erase(type);
+        unusedRewardTypes.erase(rewardType);
+    }
+    // Each checker and each way of paying is worth a week's goal.
+    if (!unusedTypes.empty()) {
+        tasks.back().Require(false, fmt::format("no task has the type \"{}\"", *unusedTypes.begin()));
+    }
+    if (!unusedRewardTypes.empty()) {
+        tasks.back().Require(false, fmt::format("no task has the RewardType {}", *unusedRewardTypes.begin()));
     }
 }
 

@@ -112,6 +112,10 @@ void BoxController::SetBoxAnimState(size_t index, bool state) {
     if (Object().IsActive()) RestartOpenAnim(wait);
 }
 
+void BoxController::ResetAllBoxAnimState() {
+    for (size_t index = 0; index < obj_Box.size(); ++index) SetBoxAnimState(index, false);
+}
+
 void BoxController::RestartOpenAnim(float waitTime) {
     anim_TogetherCorotine.Stop();
     anim_TogetherCorotine = StartTask(WaitOpenAnimTogether(waitTime));

@@ -34,6 +34,7 @@ private:
     void RefreshKeyNum();
 
     void SetBoxAnimState(size_t index, bool state);
+    void ResetAllBoxAnimState();
     void RestartOpenAnim(float waitTime);
     Task WaitOpenAnimTogether(float waitTime);
 

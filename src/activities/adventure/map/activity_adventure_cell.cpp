@@ -174,6 +174,10 @@ void ActivityAdventureCell::SetBranchCellBtn() {
 void ActivityAdventureCell::PlaySelectCellEffect(int levelID) {
     Node(levelID).ShowRedMark();
     Node(levelID).ShowArrow();
+    ShowLevelStartTip(levelID);
+}
+
+void ActivityAdventureCell::ShowLevelStartTip(int levelID) {
     if (IsCurrent() && !Game().IsShowUnlockAdventureAnim) ShowTip(Node(levelID));
 }
 

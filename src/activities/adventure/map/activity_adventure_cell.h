@@ -45,6 +45,8 @@ private:
     void ShowDefaultSelectCellAnim(bool isAnim);
     void SetBranchCellBtn();
     void PlaySelectCellEffect(int levelID);
+    // Opens the tip of the level that the red path leads to, while the map is in sight and not revealing.
+    void ShowLevelStartTip(int levelID);
 
     void ShowUnlockAdventureAnim();
     void ShowUnlockedCellAnim(const std::vector<int>& branches);

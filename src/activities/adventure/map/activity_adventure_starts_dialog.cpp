@@ -35,6 +35,15 @@ void ActivityAdventureStartsDialog::Bind(Binder& bind) {
     bind.Handler("OnClickClose", &ActivityAdventureStartsDialog::OnClickClose);
 }
 
+void ActivityAdventureStartsDialog::OnUIShow(const Args& args) {
+    SingleUiBehaviour::OnUIShow(args);
+    PlayOpenScrollAnim();
+}
+
+void ActivityAdventureStartsDialog::PlayOpenScrollAnim() {
+    Mask->Require<Tweener>().Restart();
+}
+
 void ActivityAdventureStartsDialog::OnClickCheck() {
     StartSeason(*Client::Ins->Game);
     Dialog::Of(this).CloseNow();

@@ -14,8 +14,11 @@ public:
     static void Show();
 
     void Bind(Binder& bind) override;
+    void OnUIShow(const Args& args) override;
 
 private:
+    // Unrolls the scroll.
+    void PlayOpenScrollAnim();
     void OnClickCheck();
     void OnClickClose();
 

@@ -14,8 +14,12 @@ int& AdventureCellTip::SelectedLevel() const {
     return Client::Ins->Game->CurrentSelectLevelIndex;
 }
 
-std::vector<std::string> AdventureCellTip::InfoLines(const LevelInfo& level) const {
+std::vector<std::string> AdventureCellTip::UnchangingLines(const LevelInfo& level) const {
     return {level_lines::Grid(level), level_lines::Difficulty(level)};
+}
+
+bool AdventureCellTip::IsShowGuideBoard() {
+    return AdventureStartGameGuideBoard::IsDue();
 }
 
 void AdventureCellTip::StartGame(Payment) {
@@ -24,7 +28,7 @@ void AdventureCellTip::StartGame(Payment) {
     game.AdventureMapID = Object().GetComponentInParent<ActivityAdventureCell>()->ID();
     game.AdventureCellID = AdventureMap::GetAdventureLevelID(level);
 
-    if (AdventureStartGameGuideBoard::IsDue()) {
+    if (IsShowGuideBoard()) {
         AutoClose();
         GameModule::EventOnShowAdventureStartGameGuide.Trigger();
         return;

@@ -12,7 +12,9 @@ public:
 
 private:
     bool IsFree() const override { return true; }
-    std::vector<std::string> InfoLines(const LevelInfo& level) const override;
+    // All chest slots are taken, and the guide that leads to them is due.
+    static bool IsShowGuideBoard();
+    std::vector<std::string> UnchangingLines(const LevelInfo& level) const override;
     void StartGame(Payment payment) override;
 };
 

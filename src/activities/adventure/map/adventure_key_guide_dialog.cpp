@@ -8,7 +8,7 @@
 namespace tallygrid {
 
 void AdventureKeyGuideDialog::Show(int boxIndex) {
-    if (ModMenu::Ins()->TopGroup() != MainBoard::_UiGroup) return;
+    if (ModMenu::Ins()->TopGroup() != MainBoard::UiGroup_) return;
     ModMenu::Ins()->Overlay({"UI/AdventureKeyGuideDialog"}, {boxIndex});
 }
 

@@ -6,7 +6,7 @@
 namespace tallygrid {
 
 void AdventureLevelCell::init(ActivityAdventureCell& page, int levelID, LevelInfo& info, bool isSelected) {
-    _AdventureCell = page;
+    AdventureCell_ = page;
     _levelID = levelID;
     _info = &info;
     _isMarked = isSelected;
@@ -40,7 +40,7 @@ void AdventureLevelCell::Bind(Binder& bind) {
 }
 
 void AdventureLevelCell::OnSelectAdventureLevel() {
-    _AdventureCell->Choose(_levelID);
+    AdventureCell_->Choose(_levelID);
 }
 
 }  // namespace tallygrid

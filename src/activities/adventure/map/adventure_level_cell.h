@@ -20,6 +20,7 @@ public:
     void ShowArrow() { Arrow->SetActive(true); }
 
     void UpdateCell() override;
+    void SetBtnState() { UpdateCell(); }
     void PlaySplash() override { _halo->SetActive(true); }
     void StopSplash() override { _halo->SetActive(false); }
     void Bind(Binder& bind) override;
@@ -33,7 +34,7 @@ private:
     Ref<SceneObject> Arrow;
     Ref<SceneObject> _halo;
     Ref<Text> _number;
-    Ref<ActivityAdventureCell> _AdventureCell;
+    Ref<ActivityAdventureCell> AdventureCell_;
     int _levelID = 0;
     bool _isMarked = false;
 };

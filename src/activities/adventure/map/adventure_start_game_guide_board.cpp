@@ -14,8 +14,6 @@ namespace {
 
 enum Step { NoStep, OpenReadyChest, HurryChest, UnlockVipSlot };
 
-constexpr int FirstSlot = 0;
-constexpr int VipSlot = 2;
 constexpr Vec2 FingerShift{0, -60};
 
 Step DueStep() {
@@ -46,15 +44,28 @@ void AdventureStartGameGuideBoard::Bind(Binder& bind) {
 }
 
 void AdventureStartGameGuideBoard::OnUIShow(const Args& args) {
+    _activityBoard = args.Get<Ref<ActivityBoard>>(0);
+    ShowGuideTip();
+    GameModule::EventOnCompleteAdventureStartGameGuide.Register(
+        this, &AdventureStartGameGuideBoard::OnCompleteAdventureStartGameGuide);
+}
+
+void AdventureStartGameGuideBoard::ShowGuideTip() {
     guideProgress = DueStep();
     text_GuideTop->SetText(
         LocalizedUtil::T("AdventureStartGameGuideBoard_TopGuide_TextBackground_TextIntroduction_" +
                          std::to_string(guideProgress)));
-    SceneObject& slot =
-        args.Get<Ref<ActivityBoard>>(0)->ChestSlot(guideProgress == UnlockVipSlot ? VipSlot : FirstSlot);
+    if (guideProgress == UnlockVipSlot) {
+        _activityBoard->OnUnlockSeatTip(*this);
+    } else if (guideProgress == HurryChest && Client::Ins->Player->IsVip) {
+        _activityBoard->OnOpenLockedVipBoxTip(*this);
+    } else {
+        _activityBoard->OnOpenLockedBoxTip(*this);
+    }
+}
+
+void AdventureStartGameGuideBoard::FrameSlot(SceneObject& slot) {
     Object().Require<ChestGuide>().PointAt(slot, slot, FingerShift);
-    GameModule::EventOnCompleteAdventureStartGameGuide.Register(
-        this, &AdventureStartGameGuideBoard::OnCompleteAdventureStartGameGuide);
 }
 
 void AdventureStartGameGuideBoard::OnCompleteAdventureStartGameGuide() {

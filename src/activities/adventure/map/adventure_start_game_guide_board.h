@@ -16,14 +16,19 @@ public:
     static bool IsDue();
     // Does nothing unless it is due.
     static void show(ActivityBoard& board);
+    // Frames the chest slot, with the finger on it.
+    void FrameSlot(SceneObject& slot);
 
     void Bind(Binder& bind) override;
     void OnUIShow(const Args& args) override;
 
 private:
+    // Frames the slot of the step that is due, and tells what to do there.
+    void ShowGuideTip();
     void OnCompleteAdventureStartGameGuide();
 
     Ref<Text> text_GuideTop;
+    Ref<ActivityBoard> _activityBoard;
     // The step on display, as the save numbers it.
     int guideProgress = 0;
 };

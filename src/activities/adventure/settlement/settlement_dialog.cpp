@@ -15,6 +15,10 @@ void SettlementDialog::OnUIShow(const Args& args) {
 
 void SettlementDialog::Settle(ChestReward reward) {
     _settlement->Pay(reward);
+    CloseDialog();
+}
+
+void SettlementDialog::CloseDialog() {
     Dialog::Of(this).Close();
 }
 

@@ -18,6 +18,8 @@ public:
 protected:
     // Pays, and closes the season and the dialog.
     void Settle(ChestReward reward);
+    // Shrinks the content, then goes back one step.
+    void CloseDialog();
 
     std::vector<bool> _boxLockState;
     // Shared with a purchase, which may outlive the dialog.

@@ -32,6 +32,9 @@ public:
 
 class AdventureShopBox3Dialog : public BoughtChestsDialog {
 public:
+    // The chests that its template holds.
+    static constexpr int BoxNum = 3;
+
     static void Show();
 };
 

@@ -50,7 +50,7 @@ Checksum GetCrc32(ByteView bytes) {
 }
 
 Checksum GetCrc32(const std::filesystem::path& fileName) {
-    return files::Exists(fileName) ? GetCrc32(Converter::GetBytes(files::Read(fileName))) : Checksum{};
+    return files::Exists(fileName) ? GetCrc32(Converter::GetBytes(files::Read(fileName))) : Zero;
 }
 
 std::string GetMD5(ByteView bytes) {

@@ -13,6 +13,9 @@ namespace tallygrid::mallow::Utility::Verifier {
 // Most significant byte first.
 using Checksum = std::array<std::uint8_t, 4>;
 
+// What a checksum of absent input reads.
+inline constexpr Checksum Zero{};
+
 // A CRC-32 of data that arrives in blocks, for any reflected polynomial.
 class Crc32 {
 public:
@@ -34,7 +37,7 @@ private:
 };
 
 Checksum GetCrc32(ByteView bytes);
-// Zeros when there is no such file.
+// `Zero` when there is no such file.
 Checksum GetCrc32(const std::filesystem::path& fileName);
 
 // 32 lower-case hexadecimal digits.
