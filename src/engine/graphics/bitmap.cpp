@@ -71,7 +71,7 @@ std::optional<std::pair<int, int>> Bitmap::PngSize(std::string_view bytes) {
         return value;
     };
     const std::uint32_t width = number(Signature.size()), height = number(Signature.size() + 4);
-    constexpr std::uint32_t LargestSide = 1 << 16;
+    constexpr std::uint32_t LargestSide = 8192;
     if (width == 0 || height == 0 || width > LargestSide || height > LargestSide) return std::nullopt;
     return std::pair{static_cast<int>(width), static_cast<int>(height)};
 }
