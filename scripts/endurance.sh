@@ -60,9 +60,11 @@ random_play() {
 kill_player() {
     build dev
     echo "$kills kills, seed $seed"
+    local status=0
     TALLYGRID_KILLS=$kills TALLYGRID_SEED=$seed build/dev/bin/play_tests --gtest_filter='Kill.*' \
-        --gtest_brief=1 --gtest_output=xml:build/dev/kills.xml
-    grep -o 'name="wins" value="[0-9]*"' build/dev/kills.xml | sed 's/.*value="\([0-9]*\)"/\1 levels won/'
+        --gtest_brief=1 --gtest_output=xml:build/dev/kills.xml || status=1
+    grep -o 'name="[a-z]*" value="[0-9]*"' build/dev/kills.xml | sed 's/name="\(.*\)" value="\(.*\)"/\1: \2/'
+    return $status
 }
 
 # A fuzzer's working corpus and finds lie in build/fuzz/; a find is kept by copying it into tests/fuzz/NAME/,

@@ -7,42 +7,57 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "engine/scene/screen.h"
 #include "game/items/bag_module.h"
 #include "play/endurance.h"
 #include "play/puzzle_fixture.h"
 #include "puzzle/play/game_board.h"
+#include "screens/catalogue/level_tile.h"
 
 namespace tallygrid {
 namespace {
 
-// What the save says was paid and earned. Coins come only from first wins here, and each of those that has a
-// piece to give gives one.
+// A replay of a won level costs this, as its tip says.
+constexpr int ReplayCoins = 100;
+
+// What the save says was paid and earned. Coins come from first wins and go on replays. Each first win that
+// has a piece to give gives one.
 struct Ledger {
     int Coins = 0;
     int Pieces = 0;
     int PiecesEarned = 0;
     std::vector<int> Rewarded;
+    // Every replay that was paid for has been won since, or is still being played.
+    int ReplaysWon = 0;
+    int ReplaysBegun = 0;
+
+    int ReplaysPaid() const { return ReplaysWon + ReplaysBegun; }
 
     JObject ToJson() const {
         return {{"Coins", Coins},
                 {"Pieces", Pieces},
                 {"PiecesEarned", PiecesEarned},
-                {"Rewarded", JArray(Rewarded)}};
+                {"Rewarded", JArray(Rewarded)},
+                {"ReplaysWon", ReplaysWon},
+                {"ReplaysBegun", ReplaysBegun}};
     }
     static Ledger FromJson(const JObject& json) {
-        Ledger ledger{json["Coins"].AsInt(), json["Pieces"].AsInt(), json["PiecesEarned"].AsInt(), {}};
+        Ledger ledger{json["Coins"].AsInt(),        json["Pieces"].AsInt(),
+                      json["PiecesEarned"].AsInt(), {},
+                      json["ReplaysWon"].AsInt(),   json["ReplaysBegun"].AsInt()};
         for (const JToken& id : json["Rewarded"].AsArray()) ledger.Rewarded.push_back(id.AsInt());
         return ledger;
     }
 };
 
 // A player who wins level after level, in a process that is killed at a random moment; the next one starts
-// from what the last one left on disk. Nothing costs coins, and no reward is tripled, so the coins held are
-// those held at the start plus the first wins' rewards.
+// from what the last one left on disk. It plays what the home screen proposes, replays when nothing is, and
+// never has a reward tripled, so the coins held are those held at the start, plus the first wins' rewards,
+// less the replays.
 class Kill : public PuzzleFixture {
 protected:
-    static constexpr int StartingCoins = 500;
+    // Enough for every level, and for replays in every run.
+    static constexpr int StartingCoins = 1'000'000;
+    static constexpr int StartingDiamonds = 1'000'000;
 
     // The first process: a player at home with plenty of diamonds, and a clean ledger.
     void Prepare() {
@@ -50,7 +65,7 @@ protected:
         if (child == 0) {
             LaunchAtHome();
             Coins().ChangeAmount(StartingCoins - Coins().Amount, false);
-            Client::Ins->Bag->AcquireItemInfo(ItemType::Diamond)->ChangeAmount(50'000, false);
+            Client::Ins->Bag->AcquireItemInfo(ItemType::Diamond)->ChangeAmount(StartingDiamonds, false);
             Restart();
             Game().Quit();
             _exit(Game().TakeLog().Errors.empty() ? 0 : 1);
@@ -87,7 +102,7 @@ protected:
         Hear(report);
     }
 
-    int Wins() const { return static_cast<int>(_previous.Rewarded.size()); }
+    const Ledger& Last() const { return _previous; }
 
 private:
     struct Player {
@@ -139,14 +154,16 @@ private:
     }
 
     static Ledger LedgerOfGame() {
-        Ledger ledger{Coins().Amount, 0, 0, {}};
+        Ledger ledger{Coins().Amount, 0, 0, {}, Progress().LevelPassTimes, 0};
         for (const LevelInfo* level : Progress().LevelInfos.Values()) {
+            if (level->isCompleted && level->isResolving) ++ledger.ReplaysBegun;
             if (!level->isRewarded) continue;
             ledger.Rewarded.push_back(level->LevelIndex);
             if (level->Data->Piece == 1) ++ledger.PiecesEarned;
         }
         for (const JigsawInfo* jigsaw : Progress().JigsawInfos.Values())
             ledger.Pieces += jigsaw->PuzzlePieceInfos.Count();
+        ledger.ReplaysWon -= static_cast<int>(ledger.Rewarded.size());
         return ledger;
     }
 
@@ -162,9 +179,11 @@ private:
                 level.RewardID == static_cast<int>(ItemType::Gold))
                 coinsEarned += level.RewardAmount;
         }
-        if (now.Coins != _previous.Coins + coinsEarned) {
-            return fmt::format("{} coins are held after {} and {} earned", now.Coins, _previous.Coins,
-                               coinsEarned);
+        const int replays = now.ReplaysPaid() - _previous.ReplaysPaid();
+        if (replays < 0) return fmt::format("{} paid replays were lost", -replays);
+        if (now.Coins != _previous.Coins + coinsEarned - replays * ReplayCoins) {
+            return fmt::format("{} coins are held after {}, {} earned and {} replays", now.Coins,
+                               _previous.Coins, coinsEarned, replays);
         }
         if (now.Pieces != now.PiecesEarned)
             return fmt::format("{} jigsaw pieces are held for {} earned", now.Pieces, now.PiecesEarned);
@@ -195,12 +214,22 @@ private:
         Wait(0.8);
         if (IsShown("CloseAdvert")) return Tap("CloseAdvert");
         if (Screens().back() != "UI/TopPanel") return Game().Key("Escape");
-        if (!IsShown("PuzzleCell/CellTip/BtnPlay")) return Game().Key("Escape");
+        if (!IsShown("PuzzleCell/CellTip/BtnPlay")) return OpenAWonLevel();
         Tap("PuzzleCell/CellTip/BtnPlay");
         Wait(0.8);
         if (!GameBoard::Ins() || !GameBoard::Ins()->Game()) return;
         SolveLevel();
         ContinueHome();
+    }
+
+    // Once every level that can be won is won, none is proposed, and the player replays one.
+    void OpenAWonLevel() {
+        for (const DisplayedObject& shown : DisplayedObject::All()) {
+            const LevelTile* tile = shown.Object->GetComponent<LevelTile>();
+            if (tile && tile->Info().isCompleted && shown.IsPressable())
+                return Game().Tap(shown.Place.Center());
+        }
+        Game().Key("Escape");
     }
 
     Ledger _previous;
@@ -215,9 +244,10 @@ TEST_F(Kill, AtAnyMomentLosesNothingAndPaysNothingTwice) {
         PlayAndKill(dice);
     }
     CheckLastSave();
-    RecordProperty("wins", Wins());
+    RecordProperty("wins", static_cast<int>(Last().Rewarded.size()));
+    RecordProperty("replays", Last().ReplaysPaid());
     if (kills > 0) {
-        EXPECT_GT(Wins(), 0);
+        EXPECT_FALSE(Last().Rewarded.empty());
     }
 }
 
