@@ -86,7 +86,8 @@ protected:
         kill(player.Process, SIGKILL);
         int status = 0;
         waitpid(player.Process, &status, 0);
-        EXPECT_TRUE(WIFSIGNALED(status)) << "the player ended before it was killed";
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "the player ended before it was killed";
         for (std::string line = ReadLine(player.Channel); !line.empty(); line = ReadLine(player.Channel))
             Hear(line);
         close(player.Channel);
