@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -117,6 +118,8 @@ private:
         if (pipe(channel) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
         const pid_t child = fork();
         if (child == 0) {
+            // It would play on for ever should the test end first.
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
             close(channel[0]);
             CheckAndPlay(channel[1], goesOn);
         }
