@@ -24,6 +24,14 @@ bool EndsNumber(char character) {
     return character == ',' || character == ']' || character == '}' || IsWhiteSpace(character);
 }
 
+// Bytes that belong to no character become the replacement character, as the writer spells them, so that a
+// text read and written again reads back alike.
+void AppendCharacters(std::string& value, std::string_view text) {
+    if (std::ranges::all_of(text, [](unsigned char byte) { return byte < 0x80; }))
+        return void(value.append(text));
+    for (std::size_t position = 0; position < text.size();) utf8::Append(value, utf8::Next(text, position));
+}
+
 }  // namespace
 
 ParserToken Lexer::NextToken() {
@@ -57,7 +65,7 @@ bool Lexer::ReadString(std::string& value) {
     while (true) {
         const std::size_t start = _position;
         while (!AtEnd() && Peek() != _quote && Peek() != '\\') ++_position;
-        value.append(_text, start, _position - start);
+        AppendCharacters(value, std::string_view(_text).substr(start, _position - start));
         if (Accept(_quote)) return true;
         if (!Accept('\\') || !ReadEscape(value)) return false;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -29,7 +30,10 @@ std::string General(Real number) {
     constexpr int Digits = std::is_same_v<Real, float> ? 7 : 15;
     if (std::isnan(number)) return "NaN";
     if (std::isinf(number)) return number < 0 ? "-Infinity" : "Infinity";
-    return fmt::format("{:.{}G}", number, Digits);
+    std::string text = fmt::format("{:.{}G}", number, Digits);
+    // So few digits round the largest numbers up past the range, where they would read back as nothing.
+    if (!Parse<Real>(text)) text = fmt::format("{:.{}G}", number, std::numeric_limits<Real>::max_digits10);
+    return text;
 }
 
 template <class Real>

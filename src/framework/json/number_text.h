@@ -8,6 +8,7 @@
 namespace tallygrid::number_text {
 
 // 7 significant digits for a float and 15 for a double, without trailing zeros: "3", "0.1", "1E+20", "NaN".
+// The largest take as many more as they need to stay in range.
 template <class Real>
 std::string General(Real number);
 

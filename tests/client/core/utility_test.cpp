@@ -66,6 +66,7 @@ TEST_F(NetworkClockTest, AsksTheNearerSiteFirstAndFallsBack) {
     serve("/moved", 301, "Mon, 07 Nov 1994 20:00:00 GMT");
     serve("/garbled", 200, "yesterday");
     server.Answer("/dateless", "");
+    server.NeverAnswer("/silent");
     const DateTime ok(1994, 11, 6, 16, 49, 37);
     const DateTime found(1994, 11, 8, 4, 0, 0);
     const DateTime local = wall_clock::Now();
@@ -79,7 +80,7 @@ TEST_F(NetworkClockTest, AsksTheNearerSiteFirstAndFallsBack) {
         {LanguageEnum::zh, "/ok", "/found", ok},           {LanguageEnum::zht, "/ok", "/found", found},
         {LanguageEnum::en, "/ok", "/missing", ok},         {LanguageEnum::en, "/ok", "/garbled", ok},
         {LanguageEnum::zh, "/dateless", "/ok", ok},        {LanguageEnum::en, "/ok", "/moved", local},
-        {LanguageEnum::en, "/missing", "/garbled", local},
+        {LanguageEnum::en, "/missing", "/garbled", local}, {LanguageEnum::zh, "/silent", "/ok", ok},
     };
     for (const auto& [language, chinese, international, expected] : cases) {
         Localization::Init(language);

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 #include <random>
 #include <sstream>
 
@@ -130,6 +131,10 @@ TEST(JsonWriter, IndentsWithTabsAndSpellsNumbers) {
     EXPECT_EQ(json.ToFormatString(), "{\n\t\"a\": 1,\n\t\"b\": [\n\t\t1,\n\t\t2\n\t],\n\t\"c\": {\n\t}\n}");
     EXPECT_EQ((JArray{1.0 / 3, 1e20, std::nan(""), -INFINITY, JNone()}).ToString(),
               "[0.333333333333333,1E+20,null,null,null]");
+    const JArray largest{std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
+                         std::numeric_limits<float>::max()};
+    EXPECT_EQ(largest.ToString(), "[1.7976931348623157E+308,-1.7976931348623157E+308,3.402823E+38]");
+    EXPECT_EQ(JArray::Parse(largest.ToString()).ToString(), largest.ToString());
 }
 
 TEST(JsonWriter, RefusesWhatWouldNotBeJson) {

@@ -1,0 +1,126 @@
+#include <array>
+#include <csignal>
+#include <functional>
+#include <memory>
+
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include "engine/platform/files.h"
+#include "play/puzzle_fixture.h"
+
+namespace tallygrid {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+// No file of this process grows past a few bytes, as on a full disk.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &_usual);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit tight{.rlim_cur = 16, .rlim_max = _usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tight);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_usual); }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit _usual{};
+};
+
+// Nothing can be made or replaced in the folder. Its mode alone does not stop a privileged user, who may
+// write anywhere while the capability to pass over file modes is in force: this thread sets that aside for
+// as long as the folder stays read-only.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(std::filesystem::path folder) : _folder(std::move(folder)) {
+        std::filesystem::permissions(_folder, std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::remove);
+        if (Capabilities(SYS_capget, _usual)) {
+            Sets lowered = _usual;
+            lowered[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+            _isLowered = Capabilities(SYS_capset, lowered);
+        }
+    }
+    ~ReadOnlyFolder() {
+        if (_isLowered) Capabilities(SYS_capset, _usual);
+        std::filesystem::permissions(_folder, std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+private:
+    using Sets = std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3>;
+
+    static bool Capabilities(long call, Sets& sets) {
+        __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+        return syscall(call, &header, sets.data()) == 0;
+    }
+
+    std::filesystem::path _folder;
+    Sets _usual{};
+    bool _isLowered = false;
+};
+
+struct Obstacle {
+    const char* Name;
+    std::function<std::shared_ptr<void>(const std::filesystem::path&)> Raise;
+};
+
+class UnwritableData : public PuzzleFixture, public testing::WithParamInterface<Obstacle> {
+protected:
+    void WinLevel(int id) {
+        OpenLevel(id);
+        SolveLevel();
+        ContinueHome();
+        Wait(1);
+    }
+
+    static bool IsRewarded(const JObject& save, int id) {
+        const JObject levels = save["ModGame"].OptObject()["LevelInfo"].OptObject();
+        return levels[std::to_string(id)].OptObject()["isRewarded"].OptBool();
+    }
+};
+
+TEST_P(UnwritableData, TellsOfTheFailureAndKeepsTheOldSave) {
+    LaunchAtHome();
+    const int first = LevelOfSide(5);
+    const int second = first + 1;
+    WinLevel(first);
+    const std::string kept = files::Read(DataFolder / "SaveData");
+    ASSERT_TRUE(IsRewarded(SaveFile(), first));
+
+    {
+        const std::shared_ptr<void> obstacle = GetParam().Raise(DataFolder.Path());
+        WinLevel(second);
+        EXPECT_THAT(Game().TakeLog().Errors, Contains(HasSubstr("The game was not saved")));
+        EXPECT_EQ(files::Read(DataFolder / "SaveData"), kept);
+        EXPECT_THAT(Screens(), Contains("UI/TopPanel"));
+    }
+    EXPECT_THAT(files::List(DataFolder.Path()), Contains(DataFolder / "SaveData"));
+    EXPECT_FALSE(files::Exists(DataFolder / "SaveData.partial"));
+
+    // Once there is room again, what was won meanwhile is written with the next save.
+    Restart();
+    EXPECT_TRUE(IsRewarded(SaveFile(), second));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    In, UnwritableData,
+    testing::Values(Obstacle{"AFullDisk",
+                             [](const std::filesystem::path&) { return std::make_shared<FullDisk>(); }},
+                    Obstacle{"AReadOnlyFolder",
+                             [](const std::filesystem::path& folder) {
+                                 return std::make_shared<ReadOnlyFolder>(folder);
+                             }}),
+    [](const testing::TestParamInfo<Obstacle>& obstacle) { return obstacle.param.Name; });
+
+}  // namespace
+}  // namespace tallygrid
