@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/screen.h"
 #include "game/progress/game_module.h"
+#include "host/host_panel.h"
 #include "puzzle/board/block_manager.h"
 #include "puzzle/play/game_board.h"
 
@@ -71,11 +72,19 @@ bool GameAtHome::IsShown(std::string_view pathEnd) const {
     return DisplayedObject::Matching(pathEnd).size() == 1;
 }
 
+bool GameAtHome::IsHostPanelOpen() const {
+    return std::ranges::any_of(DisplayedObject::All(), [](const DisplayedObject& shown) {
+        return shown.Object->GetComponent<HostPanel>();
+    });
+}
+
 void GameAtHome::ReturnHome() {
     constexpr int Rounds = 20;
     for (int round = 0; round < Rounds; ++round) {
+        // An advert that a finished level asked for opens above the home screen, and would take the strokes
+        // meant for the next board.
         const std::vector<std::string> screens = _driver->Screens();
-        if (screens == std::vector<std::string>{"UI/MainBoard", "UI/TopPanel"}) return;
+        if (screens == std::vector<std::string>{"UI/MainBoard", "UI/TopPanel"} && !IsHostPanelOpen()) return;
         _driver->Key("Escape");
         _driver->Wait(SettleSeconds);
     }

@@ -32,7 +32,9 @@ public:
     // Press and release at the centre of the one object on display whose path ends so, a frame each.
     void Tap(std::string_view pathEnd);
     bool IsShown(std::string_view pathEnd) const;
-    // Until the home screen is on top, answering what opened by itself.
+    // A panel of the host, such as an advert, is above the game.
+    bool IsHostPanelOpen() const;
+    // Until the home screen is on top and no panel of the host covers it, answering what opened by itself.
     void ReturnHome();
 
     // A fresh board of that normal level, free of charge, up to its first frame.
