@@ -3,6 +3,7 @@
 #include "game/progress/game_module.h"
 #include "game/tasks/task_module.h"
 #include "play/puzzle_fixture.h"
+#include "screens/home/main_board.h"
 #include "screens/widgets/event_manager.h"
 
 namespace tallygrid {
@@ -37,6 +38,19 @@ protected:
         EXPECT_EQ(Progress().CurrentMenuType, page);
         EXPECT_NEAR(CenterOf(Pages[index]).x, 270, 0.1) << Pages[index];
         EXPECT_NEAR(CenterOf(Tabs[index]).x, CenterOf("BottomMenu/Highlight").x, 0.1) << Tabs[index];
+    }
+
+    // The pages whose boards have been built, in the order of the bar.
+    static std::vector<std::string> BuiltBoards() {
+        constexpr std::array Boards{"ShopPage/ShopBoard", "JigsawPage/JigsawBoard", "PuzzlePage/PuzzleBoard",
+                                    "WeeklyTaskPage/WeeklyTaskBoard", "ActivityPage/ActivityBoard"};
+        std::vector<std::string> built;
+        for (const std::string_view board : Boards) {
+            if (MainBoard::Ins()->Object().Find(fmt::format("MenuScroller/Pages/{}", board))) {
+                built.emplace_back(board.substr(board.find('/') + 1));
+            }
+        }
+        return built;
     }
 
     void Count(const ClientEvent& event, int& count) {
@@ -93,6 +107,29 @@ TEST_F(Home, ASwipeTurnsThePageWhenItIsFarOrFast) {
     // Its toggle has been on all along.
     Choose("TabPuzzle");
     ExpectOn(MenuType::Puzzle);
+}
+
+TEST_F(Home, APageIsBuiltWhenItFirstComesIntoSight) {
+    LaunchAtHome({{"ModGame", JObject{{"JigsawRedPointNum", 2}}}});
+    EXPECT_THAT(BuiltBoards(), ElementsAre("PuzzleBoard"));
+    EXPECT_EQ(TextOf("TabJigsaw/Icon/RedPoint"), "2");
+
+    // Half way through a swipe the next page already shows its own board.
+    Game().Down(0, {500, 95});
+    Game().Move(0, {300, 95});
+    Wait(0.1);
+    EXPECT_THAT(BuiltBoards(), ElementsAre("PuzzleBoard", "WeeklyTaskBoard"));
+    EXPECT_TRUE(IsShown("WeeklyTaskBoard"));
+    Wait(1);
+    Game().Up(0);
+    Wait(SlideSeconds);
+    ExpectOn(MenuType::Puzzle);
+
+    // A tab slides past the pages between, and each is there as it passes.
+    Choose("TabShop");
+    ExpectOn(MenuType::Shop);
+    EXPECT_THAT(BuiltBoards(), ElementsAre("ShopBoard", "JigsawBoard", "PuzzleBoard", "WeeklyTaskBoard"));
+    EXPECT_EQ(TextOf("TabJigsaw/Icon/RedPoint"), "2");
 }
 
 TEST_F(Home, ARequestedPageIsEnteredOnceEvenWhenItsTabWasSwipedAway) {

@@ -115,6 +115,7 @@ void MainBoard::MoveBottomMenuGrp() {
 void MainBoard::OnClickMenu(int type) {
     if (BottomPannelChange && !BottomPannelChange->Tab(type).IsOn()) return;
     const auto page = static_cast<MenuType>(type);
+    if (BottomPannelChange) BottomPannelChange->ReadyPage(type);
     ArriveOnPage(page, *this);
     SelectScrollerPage::Ins()->onClickChangeCurPage(type);
     if (page != MenuType::Activity) {

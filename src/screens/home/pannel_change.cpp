@@ -1,5 +1,6 @@
 #include "screens/home/pannel_change.h"
 
+#include "engine/scene/lifecycle.h"
 #include "engine/templates/binder.h"
 
 namespace tallygrid {
@@ -28,6 +29,11 @@ void PannelChange::JumpTo(int page) {
     FoollowScrollAnim(PositionOf(page));
 }
 
+void PannelChange::ReadyPage(int page) {
+    BuildPage(page);
+    Lifecycle::RunStarts();
+}
+
 void PannelChange::FoollowScrollAnim(float scrollH) {
     const int count = static_cast<int>(bottomItemList.size());
     const float x = step * (count - 1) * scrollH;
@@ -48,6 +54,7 @@ void PannelChange::Bind(Binder& bind) {
     bind.Field("pannelScr", pannelScr);
     bind.Field("bottomItemList", bottomItemList);
     bind.Field("PagesCanvasGroups", PagesCanvasGroups);
+    bind.Value("PagePrefabs", PagePrefabs);
     bind.Field("selectedImg", selectedImg);
     bind.Value("step", step);
     bind.Handler("ChangePanel", &PannelChange::ChangePanel);
@@ -55,6 +62,7 @@ void PannelChange::Bind(Binder& bind) {
 
 void PannelChange::OnCreate() {
     for (Toggle* toggle : Object().GetComponentsInChildren<Toggle>()) toggles.emplace_back(toggle);
+    _isBuilt.assign(PagePrefabs.size(), false);
 }
 
 float PannelChange::PositionOf(int page) const {
@@ -67,7 +75,14 @@ void PannelChange::HidePagesOutOfSight(float scrollH) {
     for (int page = 0; page < count; ++page) {
         const bool isNear = position - 1 <= page && page < position + 1;
         PagesCanvasGroups[page]->SetAlpha(isNear ? 1 : 0);
+        if (std::abs(page - position) < 1) BuildPage(page);
     }
+}
+
+void PannelChange::BuildPage(int page) {
+    if (_isBuilt.at(page)) return;
+    _isBuilt[page] = true;
+    PagePrefabs.at(page)->Instantiate(&PagesCanvasGroups.at(page)->Object());
 }
 
 }  // namespace tallygrid

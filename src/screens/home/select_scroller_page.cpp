@@ -22,6 +22,7 @@ void SelectScrollerPage::SetCurPage(int page) {
 }
 
 void SelectScrollerPage::ToCurPage() {
+    bottomPannelComp->ReadyPage(_curPage);
     ArriveOnPage(static_cast<MenuType>(_curPage), *this);
     bottomPannelComp->SlideTo(_curPage);
 }
