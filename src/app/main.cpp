@@ -33,7 +33,7 @@ void PrintFrameLine() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     LaunchOptions options;
     bool hasFrameLines = false;
     const auto addOptions = [&](CLI::App& parser) {
@@ -42,14 +42,12 @@ int main(int argc, char** argv) {
     if (const std::optional<int> exitCode = options.Parse(argc, argv, "tallygrid", addOptions))
         return *exitCode;
     UseDefaultClockSites(options.Services);
-    try {
-        Window window("Tallygrid", options.Size);
-        const Application application(options);
-        window.SetIcon(
-            Bitmap::FromSvg(files::Read(device::AssetsFolder() / "Brand/logo.svg"), IconSide, IconSide));
-        window.Run(Client::IsInited, hasFrameLines ? PrintFrameLine : std::function<void()>{});
-    } catch (const std::exception& failure) {
-        fmt::print(stderr, "tallygrid: {}\n", failure.what());
-        return 1;
-    }
+    Window window("Tallygrid", options.Size);
+    const Application application(options);
+    window.SetIcon(
+        Bitmap::FromSvg(files::Read(device::AssetsFolder() / "Brand/logo.svg"), IconSide, IconSide));
+    window.Run(Client::IsInited, hasFrameLines ? PrintFrameLine : std::function<void()>{});
+} catch (const std::exception& failure) {
+    fmt::print(stderr, "tallygrid: {}\n", failure.what());
+    return 1;
 }
