@@ -63,6 +63,10 @@ void scene::RequestRedraw() {
     isRedrawRequested = true;
 }
 
+void scene::StartWaiting() {
+    Lifecycle::RunStarts();
+}
+
 bool scene::TakeRedrawRequest() {
     return std::exchange(isRedrawRequested, false);
 }

@@ -27,6 +27,10 @@ void SetSource(std::function<TemplatePtr(const std::string& name)> source);
 // Runs `action` after this frame's updates and before its destruction, unless its owner is gone by then.
 void AtFrameEnd(Owner owner, std::function<void()> action);
 
+// Runs at once the start hooks that wait, for a handler that has just built what must be live before it goes
+// on. They would otherwise run later in the frame.
+void StartWaiting();
+
 // Notes that the picture has changed. A frame in which nothing did is not drawn.
 void RequestRedraw();
 // Whether a redraw was requested since this was last asked.

@@ -1,6 +1,6 @@
 #include "screens/home/pannel_change.h"
 
-#include "engine/scene/lifecycle.h"
+#include "engine/scene/scene.h"
 #include "engine/templates/binder.h"
 
 namespace tallygrid {
@@ -31,7 +31,7 @@ void PannelChange::JumpTo(int page) {
 
 void PannelChange::ReadyPage(int page) {
     BuildPage(page);
-    Lifecycle::RunStarts();
+    scene::StartWaiting();
 }
 
 void PannelChange::FoollowScrollAnim(float scrollH) {

@@ -79,10 +79,10 @@ size_t BoxController::OccupiedSlots() const {
 }
 
 void BoxController::RefreshBoxState() {
-    anim_TogetherCorotine.Stop();
     for (size_t index = 0; index < obj_Box.size(); ++index) {
         obj_Box[index]->SetChest(index < Chests().size() ? &Chests()[index] : nullptr);
     }
+    ResetAllBoxAnimState();
 }
 
 // When the VIP week ends, the third slot stays open for as long as it holds a chest.
@@ -113,7 +113,8 @@ void BoxController::SetBoxAnimState(size_t index, bool state) {
 }
 
 void BoxController::ResetAllBoxAnimState() {
-    for (size_t index = 0; index < obj_Box.size(); ++index) SetBoxAnimState(index, false);
+    anim_TogetherCorotine.Stop();
+    for (const Ref<BoxSlot>& slot : obj_Box) slot->ResetAnim();
 }
 
 void BoxController::RestartOpenAnim(float waitTime) {

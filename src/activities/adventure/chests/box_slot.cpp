@@ -13,6 +13,9 @@ void BoxSlot::SetChest(const AdventureBox* chest) {
     if (chest) img_Box->SetSprite(ChestPicture(chest->BoxID));
     obj_BtnOpen->SetActive(chest != nullptr);
     obj_BtnCannotOpen->SetActive(chest == nullptr);
+}
+
+void BoxSlot::ResetAnim() {
     HideTime();
     SetReady(false);
     anim_Box->Reset();

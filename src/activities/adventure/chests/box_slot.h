@@ -15,8 +15,10 @@ struct AdventureBox;
 // to hop, so that all ready chests do so in step.
 class BoxSlot : public Component {
 public:
-    // Null for an empty slot. Until it is told, the chest counts as neither waiting nor ready.
+    // Null for an empty slot.
     void SetChest(const AdventureBox* chest);
+    // Until it is told again, the chest counts as neither waiting nor ready.
+    void ResetAnim();
     void ShowTime(const std::string& text);
     void HideTime();
 
