@@ -80,24 +80,27 @@ TEST_F(TVAdvert, IsFetchedShownAndCached) {
     EXPECT_THAT(Service.Requests("/7.png"), SizeIs(1));
 }
 
-TEST_F(TVAdvert, ClosesOnlyWhenTheRewardIsGranted) {
+TEST_F(TVAdvert, ClosesOnlyWhenTheRewardIsGrantedAndAsksForItOnce) {
     LaunchAtHome();
     ShowAdvert();
     Service.Answer(RewardPath, R"({"code":1,"data":{"reward":false}})");
     Tap("BtnReward");
     EXPECT_TRUE(IsOpen("UI/VeluAdDialog"));
-
-    Service.Answer(RewardPath, R"({"code":1,"data":{"reward":true}})");
-    Service.Answer(FetchPath, R"({"code":1,"data":{"id":8,"type":1,"url":"","img":"","rewarded":true}})");
-    Tap("BtnReward");
-    EXPECT_FALSE(IsOpen("UI/VeluAdDialog"));
-    EXPECT_THAT(Rewards, ElementsAre(false, true));
-
-    ShowAdvert();
     Tap("BtnReward");
     Wait(0.5);
     EXPECT_TRUE(IsTextShown("奖励已经领取过啦"));
-    EXPECT_THAT(Service.Requests(RewardPath), SizeIs(2));
+    EXPECT_THAT(Service.Requests(RewardPath), SizeIs(1));
+
+    Wait(3);
+    Service.Answer(FetchPath, R"({"code":1,"data":{"id":8,"type":1,"url":"","img":""}})");
+    Tap("Content/btnBack");
+    Wait(0.5);
+    ShowAdvert();
+    Service.Answer(RewardPath, R"({"code":1,"data":{"reward":true}})");
+    Tap("BtnReward");
+    EXPECT_FALSE(IsOpen("UI/VeluAdDialog"));
+    EXPECT_THAT(Rewards, ElementsAre(false, true));
+    EXPECT_THAT(Service.Requests(RewardPath).at(1).Body, testing::EndsWith("adv_id=8"));
 }
 
 }  // namespace

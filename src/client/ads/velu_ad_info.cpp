@@ -37,10 +37,10 @@ void VeluAdInfo::GetReward(VeluRewardCallback onDone) {
     VeluAds::RequestAPI(
         form, VeluAds::ServiceUrl("/api/Adv/get_adv_reward"),
         [self = shared_from_this(), onDone](bool success, const JToken& data, const std::string& error) {
-            const bool isGranted = success && data.Get("reward").OptBool();
-            if (isGranted) self->IsRewarded = true;
+            // Any accepted claim uses up the advert's reward, whether or not the service granted it.
+            if (success) self->IsRewarded = true;
             if (!success) ClientScreens::Ins().ShowTip(error);
-            if (onDone) onDone(isGranted);
+            if (onDone) onDone(success && data.Get("reward").OptBool());
         });
 }
 

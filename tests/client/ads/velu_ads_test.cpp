@@ -109,18 +109,26 @@ TEST_F(Promotion, WithoutAnAddressAskingFailsCleanly) {
     EXPECT_FALSE(Screens->IsWaiting);
 }
 
-TEST_F(Promotion, OnlyAGrantedRewardCountsAsGiven) {
-    const VeluAdInfoPtr advert = StartAds().VeluAdInfo();
-    const std::pair<const char*, bool> cases[]{{R"({"code":1,"data":{"reward":false}})", false},
-                                               {R"({"code":2,"msg":"Not installed"})", false},
-                                               {R"({"code":1,"data":{"reward":true}})", true}};
-    for (const auto& [reply, isGranted] : cases) {
+TEST_F(Promotion, AnAcceptedClaimUsesUpTheRewardWhateverItGrants) {
+    StartAds();
+    struct Case {
+        const char* Reply;
+        bool IsGranted;
+        bool IsRewarded;
+    };
+    const Case cases[]{{R"({"code":1,"data":{"reward":false}})", false, true},
+                       {R"({"code":1,"data":{}})", false, true},
+                       {R"({"code":2,"msg":"Not installed"})", false, false},
+                       {R"({"code":1,"data":{"reward":true}})", true, true}};
+    for (const auto& [reply, isGranted, isRewarded] : cases) {
+        SCOPED_TRACE(reply);
+        const auto advert = std::make_shared<VeluAdInfo>(Advert);
         Service.Answer(RewardPath, reply);
         std::vector<bool> reports;
         advert->GetReward([&](bool report) { reports.push_back(report); });
         AwaitWebReplies();
         EXPECT_THAT(reports, ElementsAre(isGranted));
-        EXPECT_EQ(advert->IsRewarded, isGranted);
+        EXPECT_EQ(advert->IsRewarded, isRewarded);
     }
     EXPECT_EQ(Service.Requests(RewardPath).at(0).Body, "app_id=app9&udid=dev1&adv_id=7");
     EXPECT_THAT(Screens->Tips, ElementsAre("Not installed"));
