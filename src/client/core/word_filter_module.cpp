@@ -24,27 +24,24 @@ bool IsSameLetter(char32_t left, char32_t right) {
     return towupper_l(left, unicode) == towupper_l(right, unicode);
 }
 
-// The places of `letter` that lie at most `reach` after one of `previous`. Both lists ascend.
-std::vector<size_t> NextPlaces(std::u32string_view text, const std::vector<size_t>& previous, char32_t letter,
-                               size_t reach) {
-    std::vector<size_t> places;
-    size_t place = 0;
-    for (const size_t from : previous) {
-        for (place = std::max(place, from + 1); place < text.size() && place - from <= reach; ++place) {
-            if (IsSameLetter(text[place], letter)) places.push_back(place);
-        }
-    }
-    return places;
-}
-
+// Takes the first place of each letter in turn and gives up once one lies more than `reach` after the one
+// before, even where a later place of an earlier letter would have come close enough.
 std::optional<Span> FindWord(std::u32string_view text, size_t from, std::u32string_view word, size_t reach) {
-    for (size_t first = from; first < text.size(); ++first) {
-        if (!IsSameLetter(text[first], word.front())) continue;
-        std::vector<size_t> places{first};
-        for (const char32_t letter : word.substr(1)) places = NextPlaces(text, places, letter, reach);
-        if (!places.empty()) return Span{first, places.front() - first + 1};
+    const auto placeOf = [text](char32_t letter, size_t start) {
+        for (size_t place = start; place < text.size(); ++place) {
+            if (IsSameLetter(text[place], letter)) return place;
+        }
+        return text.size();
+    };
+    const size_t first = placeOf(word.front(), from);
+    if (first == text.size()) return std::nullopt;
+    size_t last = first;
+    for (const char32_t letter : word.substr(1)) {
+        const size_t place = placeOf(letter, last + 1);
+        if (place == text.size() || place - last > reach) return std::nullopt;
+        last = place;
     }
-    return std::nullopt;
+    return Span{first, last - first + 1};
 }
 
 // Gives the place from which to search on: behind the mask, which may itself look like the word.

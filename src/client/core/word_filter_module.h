@@ -16,8 +16,8 @@ public:
     void Ready() override;
 
     // Whether `content` holds a listed word, in any letter case and with up to `filterDeep` other characters
-    // between two of its letters. Unless `checkOnly`, `result` has `replacement` for each character of a
-    // find.
+    // between two of its letters, each letter taken where it first comes after the one before. Unless
+    // `checkOnly`, `result` has `replacement` for each character of a find.
     bool Filter(std::string_view content, std::string& result, int filterDeep = 1, bool checkOnly = false,
                 bool trim = false, std::string_view replacement = "*") const;
 

@@ -8,7 +8,7 @@ namespace {
 using WordFilterTest = ServiceFixture;
 
 TEST_F(WordFilterTest, MasksListedWords) {
-    WriteAsset("WordFilter.txt", "bad\n\n坏蛋\nx\nübel\n*");
+    WriteAsset("WordFilter.txt", "bad\n\n坏蛋\nx\nübel\n*\nab");
     const WordFilterModule& filter = *StartClient().WordFilter;
     RunFrames(2);
 
@@ -22,12 +22,14 @@ TEST_F(WordFilterTest, MasksListedWords) {
         {"b-ad", 0, "*", "b-ad"},
         {"b-a-d", 1, "*", "*****"},
         {"b--ad", 1, "*", "b--ad"},
-        {"big and bad", 0, "*", "big and ***"},
-        {"baa-d", 1, "*", "*****"},
+        {"big and bad", 0, "*", "big and bad"},
+        {"baa-d", 1, "*", "baa-d"},
+        {"azzab", 0, "*", "azzab"},
         {"你是坏的蛋", 1, "*", "你是***"},
         {"ÜBEL", 0, "#", "####"},
         {"xyx", 0, "X", "XyX"},
-        {"bbadad!", 0, "", "!"},
+        {"bbadad!", 0, "", "bbadad!"},
+        {"badbad!", 0, "", "!"},
     };
     for (const auto& [content, deep, replacement, expected] : cases) {
         std::string result;
