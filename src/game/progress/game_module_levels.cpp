@@ -65,11 +65,11 @@ int GameModule::GetRandomLevelCanPlayByProID(int proID) {
 }
 
 void GameModule::InitLevel(int level, LevelType levelType) {
+    CurrentLevelType = levelType;
     LevelInfo* info = GetLevelInfo(level, levelType);
     CurrentLevelData = info ? info->Data : nullptr;
     if (!info) return;
 
-    CurrentLevelType = levelType;
     const bool isFirstStart = !info->isCompleted && !info->isResolving;
     info->isResolving = true;
     // The start is paid for: without the mark, the next run would charge for it again.

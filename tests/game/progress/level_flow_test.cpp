@@ -70,7 +70,7 @@ TEST_F(LevelFlowTest, AStartIsReportedAndSavedInItsFrame) {
 
     EXPECT_THAT(Start(5, LevelType::Picture), IsEmpty());
     EXPECT_EQ(Game().CurrentLevelData, nullptr);
-    EXPECT_EQ(Game().CurrentLevelType, LevelType::Adventure);
+    EXPECT_EQ(Game().CurrentLevelType, LevelType::Picture);
 }
 
 TEST_F(LevelFlowTest, CompletingARangeUnlocksTheNextOne) {
