@@ -14,8 +14,9 @@ void Flags(auto& level, auto&& field) {
     field("isHintOpen", level.isHintOpen, false);
 }
 
-std::vector<int> ReadCellRow(const JToken& saved) {
-    return saved.OptArray().ToList([](const JToken& cell) { return cell.GetInt().value_or(0); });
+LevelInfo::CellRow ReadCellRow(const JToken& saved) {
+    if (!saved.IsArray()) return std::nullopt;
+    return saved.AsArray().ToList([](const JToken& cell) { return cell.GetInt().value_or(0); });
 }
 
 std::optional<std::vector<bool>> ReadHintFlags(const JToken& saved) {

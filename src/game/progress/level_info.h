@@ -38,8 +38,11 @@ struct LevelInfo {
     // The level shows the crosses made in advance.
     bool isHintOpen = false;
 
+    // Cell codes of one row; none when the saved row was not an array.
+    using CellRow = std::optional<std::vector<int>>;
+
     // Rows of cell codes. Their sizes are as saved, and need not match the level.
-    std::optional<std::vector<std::vector<int>>> blockState;
+    std::optional<std::vector<CellRow>> blockState;
     // The lines on which a hint was used.
     std::optional<std::vector<bool>> row_TipState;
     std::optional<std::vector<bool>> col_TipState;

@@ -109,7 +109,7 @@ private:
     }
     std::vector<bool> FilledAlong(BoardLine line) const;
     void ClearBoard();
-    bool RestoreCells(const std::vector<std::vector<int>>& blockState);
+    bool RestoreCells(const LevelInfo& levelInfo);
     void RestoreTips(const LevelInfo& levelInfo);
 
     int _size;

@@ -42,7 +42,7 @@ void GameData::InitSaveData(LevelInfo& levelInfo, bool isResetGame, const Reduce
 
     if (levelInfo.blockState) {
         ClearBoard();
-        if (RestoreCells(*levelInfo.blockState)) RestoreTips(levelInfo);
+        if (RestoreCells(levelInfo)) RestoreTips(levelInfo);
         return;
     }
     InitBlockData();
@@ -50,18 +50,19 @@ void GameData::InitSaveData(LevelInfo& levelInfo, bool isResetGame, const Reduce
     SaveGameData(levelInfo);
 }
 
-bool GameData::RestoreCells(const std::vector<std::vector<int>>& blockState) {
+bool GameData::RestoreCells(const LevelInfo& levelInfo) {
+    const std::vector<LevelInfo::CellRow>& blockState = *levelInfo.blockState;
     if (std::ssize(blockState) != _size) {
         log::Error("关卡存档行数错误");
         return false;
     }
     for (int row = 0; row < _size; ++row) {
-        if (std::ssize(blockState[row]) != _size) {
+        if (!blockState[row] || std::ssize(*blockState[row]) != _size) {
             log::Error("关卡存档列数错误");
             return false;
         }
         for (int col = 0; col < _size; ++col) {
-            const int code = blockState[row][col];
+            const int code = (*blockState[row])[col];
             _reduceDiffX[{row, col}] = (code & ReducerBit) != 0;
             _blockTypes[{row, col}] = static_cast<BlockType>(code & ~ReducerBit);
         }
@@ -99,10 +100,12 @@ void GameData::ReduceDiffX(float percentX, const LevelInfo& levelInfo) {
 }
 
 void GameData::SaveGameData(LevelInfo& levelInfo) const {
-    auto& codes = levelInfo.blockState.emplace(_size, std::vector<int>(_size));
+    std::vector<std::vector<int>> codes(_size, std::vector<int>(_size));
     for (const BLpoint cell : _blockTypes.Cells()) {
         codes[cell.x][cell.y] = static_cast<int>(_blockTypes[cell]) | (_reduceDiffX[cell] ? ReducerBit : 0);
     }
+    levelInfo.blockState.emplace(std::make_move_iterator(codes.begin()),
+                                 std::make_move_iterator(codes.end()));
     levelInfo.row_TipState = row_UseTip;
     levelInfo.col_TipState = col_UseTip;
 }

@@ -8,6 +8,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Optional;
 using SaveTest = GameFixture;
 
 constexpr const char* NewPlayer = R"({
@@ -109,7 +110,7 @@ TEST_F(SaveTest, OddMembersAreReadLeniently) {
     EXPECT_TRUE(repainted.isResolving);
     EXPECT_FALSE(repainted.blockState || repainted.row_TipState);
     const LevelInfo& ragged = *Game().GetLevelInfo(2);
-    EXPECT_THAT(ragged.blockState.value(), ElementsAre(ElementsAre(1, 0), ElementsAre()));
+    EXPECT_THAT(ragged.blockState.value(), ElementsAre(Optional(ElementsAre(1, 0)), std::nullopt));
     EXPECT_FALSE(ragged.row_TipState);
     EXPECT_THAT(ragged.col_TipState.value(), ElementsAre(true, false));
 

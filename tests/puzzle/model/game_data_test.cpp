@@ -108,8 +108,8 @@ protected:
 
     int CountStored(std::initializer_list<int> codes) const {
         int count = 0;
-        for (const std::vector<int>& row : Record.blockState.value()) {
-            for (const int code : codes) count += static_cast<int>(std::ranges::count(row, code));
+        for (const LevelInfo::CellRow& row : Record.blockState.value()) {
+            for (const int code : codes) count += static_cast<int>(std::ranges::count(row.value(), code));
         }
         return count;
     }
@@ -189,14 +189,15 @@ TEST_F(GameDataRecord, KeepsWhatItCanOfADamagedRecordAndMendsItOnSaving) {
     const std::vector<int> row{1, 0, 0, 0};
     const std::vector<bool> hinted(4, true);
     const struct {
-        std::vector<std::vector<int>> Cells;
+        std::vector<LevelInfo::CellRow> Cells;
         std::vector<bool> RowTips;
         std::vector<bool> ColTips;
         std::string Error;
         int FilledCells;
     } cases[] = {
         {{row, row}, hinted, hinted, "关卡存档行数错误", 0},
-        {{row, row, {}, row}, hinted, hinted, "关卡存档列数错误", 2},
+        {{row, row, std::vector<int>{}, row}, hinted, hinted, "关卡存档列数错误", 2},
+        {{row, std::nullopt, row, row}, hinted, hinted, "关卡存档列数错误", 1},
         {{row, row, row, row}, {true}, hinted, "行道具存档错误", 4},
         {{row, row, row, row}, hinted, {}, "列道具存档错误", 4},
     };
