@@ -73,6 +73,20 @@ TEST_P(SettlementInZoneTest, EnoughKeysOpenEveryChestAndTheRestBecomeDiamonds) {
     ExpectSettled(400, 260);
 }
 
+TEST_F(SettlementTest, EnoughKeysWriteBothSumsOfTheChestsEvenANought) {
+    LaunchAtChestRow();
+    GiveChest(1, Locked, {40, 0});
+    AddKeys(1);
+    EndSeason();
+    ASSERT_TRUE(IsOpen(EnoughKeysDialog));
+    EXPECT_TRUE(IsShown("BoxAmounts/Gold") && IsShown("BoxAmounts/Diamond"));
+    EXPECT_EQ(TextOf("BoxAmounts/Gold"), "x40");
+    EXPECT_EQ(TextOf("BoxAmounts/Diamond"), "x0");
+    Shot("settlement-keys-nought");
+    Tap("BtnReceive");
+    ExpectSettled(240, 50);
+}
+
 TEST_P(SettlementInZoneTest, GivingUpPaysAFifthOfTheLockedChests) {
     EndWithOneKeyMissing();
     EXPECT_EQ(TextOf("txt_CurrentPrice"), "$0.99");

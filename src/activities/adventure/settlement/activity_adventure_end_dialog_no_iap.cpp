@@ -25,7 +25,7 @@ void ActivityAdventureEndDialog_NoIAP::OnUIShow(const Args& args) {
     SettlementDialog::OnUIShow(args);
     obj_BoxReward->SetActive(!_boxLockState.empty());
     _chests->Show(_boxLockState, _settlement->KeyNum());
-    _boxAmounts->Show(_settlement->FullReward());
+    _boxAmounts->ShowBoth(_settlement->FullReward());
 
     obj_KeyReward->SetActive(_settlement->SpareKeys() > 0);
     txt_KeyNumLeft->SetText("x" + std::to_string(_settlement->SpareKeys()));

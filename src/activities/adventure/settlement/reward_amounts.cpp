@@ -6,16 +6,21 @@
 namespace tallygrid {
 namespace {
 
-void ShowAmount(SceneObject& group, int amount) {
-    group.SetActive(amount > 0);
+void ShowAmount(SceneObject& group, int amount, bool isShown) {
+    group.SetActive(isShown);
     group.GetComponentInChildren<Text>()->SetText("x" + std::to_string(amount));
 }
 
 }  // namespace
 
 void RewardAmounts::Show(ChestReward reward) {
-    ShowAmount(*_gold, reward.Gold);
-    ShowAmount(*_diamond, reward.Diamond);
+    ShowAmount(*_gold, reward.Gold, reward.Gold > 0);
+    ShowAmount(*_diamond, reward.Diamond, reward.Diamond > 0);
+}
+
+void RewardAmounts::ShowBoth(ChestReward reward) {
+    ShowAmount(*_gold, reward.Gold, true);
+    ShowAmount(*_diamond, reward.Diamond, true);
 }
 
 void RewardAmounts::Bind(Binder& bind) {

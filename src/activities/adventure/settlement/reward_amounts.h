@@ -5,10 +5,13 @@
 
 namespace tallygrid {
 
-// Coins and diamonds side by side, each only when there are some. Its look is "UI/Settlement/Amounts".
+// Coins and diamonds side by side. Its look is "UI/Settlement/Amounts".
 class RewardAmounts : public Component {
 public:
+    // Each amount only when there are some.
     void Show(ChestReward reward);
+    // Both amounts, a 0 among them.
+    void ShowBoth(ChestReward reward);
 
     void Bind(Binder& bind) override;
 
