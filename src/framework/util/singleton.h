@@ -37,7 +37,9 @@ public:
 
 namespace core {
 
-// A singleton whose first instance stays: a later one destroys its own object.
+// A singleton whose first instance stays: a later one destroys its own object. The instance takes its object
+// with it when it goes, and once it is gone the next one to be made takes its place. Only the creation hook
+// is for a subclass to change.
 template <class T>
 class Singleton : public Component {
 public:
@@ -50,6 +52,10 @@ protected:
         } else {
             _instance = dynamic_cast<T&>(*this);
         }
+    }
+
+    void OnDestroy() final {
+        if (_instance.Get() == this) Object().Destroy();
     }
 
 private:

@@ -27,12 +27,20 @@ TEST_F(SingletonTest, ALaterInstanceTakesOverAndOutlastsTheEarlier) {
     EXPECT_FALSE(Latest::Ins());
 }
 
-TEST_F(SingletonTest, OfTheStrictKindALaterInstanceRemovesItself) {
-    const Ref<Earliest> first = Create<Earliest>();
+TEST_F(SingletonTest, OfTheStrictKindALaterInstanceRemovesItselfUntilTheFirstIsGone) {
+    SceneObject& holder = SceneObject::Create("Holder");
+    const Ref<Earliest> first = SceneObject::Create("Manager", &holder).AddComponent<Earliest>();
     const Ref<Earliest> second = Create<Earliest>();
     RunFrames();
     EXPECT_FALSE(second);
     EXPECT_TRUE(first && Earliest::Instance() == first);
+
+    holder.Destroy();
+    RunFrames();
+    EXPECT_FALSE(first || Earliest::Instance());
+    const Ref<Earliest> third = Create<Earliest>();
+    RunFrames();
+    EXPECT_TRUE(third && Earliest::Instance() == third);
 }
 
 }  // namespace
