@@ -245,16 +245,36 @@ TEST_F(JigsawTest, TheMagnetTakesMisplacedPiecesFirstSwapsAndNeverOverdraws) {
     EXPECT_THAT(SavedPlaces(), ElementsAre(Cell{1, 1}, Cell{2, 2}, Cell{9, 9}, InTray));
 }
 
-TEST_F(JigsawTest, TheBoardTakesNoInputDuringTheMagnetsFlightWhichIsSavedWithItsPayment) {
-    OpenCollection({{1, {{{2, 2}, {6, 6}}, {{3, 3}}}}});
+TEST_F(JigsawTest, OtherPiecesMoveDuringTheMagnetsFlightWhichIsSavedWithItsPayment) {
+    // The first flight swaps the pieces on (6, 6) and (2, 2); the second pulls the one left on (6, 6) home.
+    OpenCollection({{1, {{{2, 2}, {6, 6}}, {{9, 9}, {2, 2}}, {{3, 3}}, {{6, 6}}}}}, 300);
     Tap("BtnTips");
-    DragPiece("Piece1", {2, 2});
+    for (const Cell swapped : {Cell{2, 2}, Cell{6, 6}}) {
+        const Vec2 start = CenterOf(SlotPath(swapped));
+        Game().Down(0, start);
+        Game().Move(0, start - Vec2{0, 15});
+        EXPECT_FALSE(IsShown("SelectedJigsawCell"));
+        Game().Up(0);
+        Wait(0.2);
+    }
+    DragPiece("Piece1", {3, 3});
     Game().Tap(CenterOf("BtnTips"));
+    Shot("jigsaw-magnet-drag");
     ASSERT_TRUE(IsShown("EffectJigsawPiece"));
+    EXPECT_TRUE(Shows({3, 3}, {3, 3}));
+    Wait(1);
+    EXPECT_TRUE(Shows({2, 2}, {2, 2}) && Shows({6, 6}, {9, 9}));
+
+    Tap("BtnTips");
+    DragPiece("Piece1", {9, 9});
+    EXPECT_TRUE(IsShown("Piece1"));
+    DragPiece("Piece1", {6, 6});
+    ASSERT_TRUE(IsShown("EffectJigsawPiece"));
+    EXPECT_EQ(CompletedPieces, 4);
 
     RestartAfterKill();
     EXPECT_EQ(Coins().Amount, 100);
-    EXPECT_THAT(SavedPlaces(), ElementsAre(Cell{2, 2}, InTray));
+    EXPECT_THAT(SavedPlaces(), ElementsAre(Cell{2, 2}, Cell{9, 9}, Cell{3, 3}, Cell{6, 6}));
 }
 
 TEST_F(JigsawTest, ReplayWaitsForTheMagnetsLastPiece) {

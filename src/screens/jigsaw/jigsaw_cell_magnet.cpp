@@ -10,6 +10,7 @@
 #include "screens/jigsaw/jigsaw_piece_in_board_icon_info.h"
 #include "screens/jigsaw/jigsaw_pieces.h"
 #include "screens/shop/shop_tips_dialog.h"
+#include "screens/widgets/event_manager.h"
 
 namespace tallygrid {
 namespace {
@@ -36,6 +37,9 @@ void JigsawCell::OnTipsClick() {
 
 // The records change at once, so that the payment's save holds what was paid for. The slots follow when the
 // piece lands. A piece that lay in its way takes the slot that it leaves.
+//
+// The other pieces stay free to move meanwhile. The slots that the flight empties or fills keep their pieces
+// still until it lands, and no piece is laid on its home, which the records already give to it.
 void JigsawCell::PullHome(JigSawPieceInfo& piece) {
     JigsawPieceInBoardIconInfo* home = SlotAt(piece.PosCorrect);
     JigsawPieceInBoardIconInfo* origin = SlotAt(piece.PosCurrent);
@@ -43,14 +47,21 @@ void JigsawCell::PullHome(JigSawPieceInfo& piece) {
     if (displaced) jigsaw_pieces::Lay(*displaced, piece.PosCurrent);
     jigsaw_pieces::Lay(piece, piece.PosCorrect);
 
+    home->SetIsCanDrag(false);
     if (!origin) {
         GameModule::EventOnRefreshJigsawPieceList.Trigger();
     } else if (!displaced) {
         origin->Init(_data->ID);
+    } else {
+        origin->SetIsCanDrag(false);
     }
-    Fly(piece, origin ? origin->Object() : *StartEffectPos, [home, origin, displaced] {
+    const int jigsawID = _data->ID;
+    Fly(piece, origin ? origin->Object() : *StartEffectPos, [home, origin, displaced, jigsawID] {
+        home->Init(jigsawID);
         home->DoEffect();
-        if (displaced && displaced->IsCompleted()) origin->DoEffect();
+        if (!displaced) return;
+        origin->Init(jigsawID);
+        if (displaced->IsCompleted()) origin->DoEffect();
     });
 }
 
@@ -70,14 +81,16 @@ void JigsawCell::LandFlight() {
     if (!flyingPiece) return;
     flyingPiece->Destroy();
     GameModule::EventOnRefreshJigsawPieceList.Trigger();
-    RefreshSlots();
     _onLanding();
+    EventManager::jigsawItem_ShadownRefresh.Trigger();
     SetTakesInput(true);
 }
 
+// Only the pieces move while one flies: a second magnet, or a replay of a picture that the flight finishes,
+// would change the records under it.
 void JigsawCell::SetTakesInput(bool takesInput) {
     btnTips->SetInteractable(takesInput);
-    Object().Require<CanvasGroup>().Interactable = takesInput;
+    _finishedButtons->Require<CanvasGroup>().Interactable = takesInput;
 }
 
 }  // namespace tallygrid

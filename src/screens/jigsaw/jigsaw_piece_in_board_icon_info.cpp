@@ -51,8 +51,12 @@ JigSawPieceInfo* JigsawPieceInBoardIconInfo::Piece() const {
     return Client::Ins->Game->GetJigSawPieceInfoFromXY(JigSawBoardID, true, x, y);
 }
 
+// A slot can look empty while the records have a piece on it: the dragged piece's own slot, and the home of a
+// piece that the magnet is pulling there.
 bool JigsawPieceInBoardIconInfo::CanTake(const JigSawPieceInfo& piece) const {
-    return JigSawBoardID == piece.JigsawID && isJigsawPieceNull();
+    if (JigSawBoardID != piece.JigsawID || !isJigsawPieceNull()) return false;
+    const JigSawPieceInfo* lying = Piece();
+    return !lying || lying == &piece;
 }
 
 void JigsawPieceInBoardIconInfo::SetIsCanDrag(bool canDrag) {
