@@ -13,6 +13,7 @@ namespace tallygrid {
 namespace {
 
 constexpr const char* Host = "127.0.0.1";
+constexpr const char* ContentType = "application/octet-stream";
 constexpr const char* EncodingHeader = "Content-Encoding";
 constexpr const char* HiddenEncodingHeader = "Hidden-Content-Encoding";
 
@@ -44,6 +45,26 @@ struct LoopbackServer::State {
         return handler(request);
     }
 
+    // False once the server is stopping, so that no pour holds it up.
+    bool AwaitNextPiece(std::chrono::milliseconds pause) {
+        std::unique_lock lock(Mutex);
+        return !Stopping.wait_for(lock, pause, [this] { return IsStopping; });
+    }
+
+    void Send(const Pour& pour, httplib::Response& response) {
+        const auto next = [this, pour](httplib::DataSink& sink) {
+            return AwaitNextPiece(pour.Pause) && sink.write(pour.Piece.data(), pour.Piece.size());
+        };
+        if (pour.Pieces == 0) {
+            response.set_chunked_content_provider(
+                ContentType, [next](std::size_t, httplib::DataSink& sink) { return next(sink); });
+            return;
+        }
+        response.set_content_provider(
+            pour.Pieces * pour.Piece.size(), ContentType,
+            [next](std::size_t, std::size_t, httplib::DataSink& sink) { return next(sink); });
+    }
+
     httplib::Server Server;
     std::thread Thread;
     int Port = 0;
@@ -60,7 +81,11 @@ LoopbackServer::LoopbackServer() : _state(std::make_unique<State>()) {
         const Reply reply = _state->Serve(Describe(request));
         response.status = reply.Status;
         response.headers.insert(reply.Headers.begin(), reply.Headers.end());
-        response.set_content(reply.Body, "application/octet-stream");
+        if (reply.Poured) {
+            _state->Send(*reply.Poured, response);
+        } else {
+            response.set_content(reply.Body, ContentType);
+        }
     };
     httplib::Server& server = _state->Server;
     server.set_pre_routing_handler(HideEncoding);
@@ -91,6 +116,10 @@ void LoopbackServer::Handle(const std::string& path, Handler handler) {
 
 void LoopbackServer::Answer(const std::string& path, std::string body, int status) {
     Handle(path, [reply = Reply{std::move(body), status}](const Request&) { return reply; });
+}
+
+void LoopbackServer::Answer(const std::string& path, Pour pour) {
+    Handle(path, [reply = Reply{.Poured = std::move(pour)}](const Request&) { return reply; });
 }
 
 void LoopbackServer::NeverAnswer(const std::string& path) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,10 +25,20 @@ public:
         std::string Body;
     };
 
+    // A body sent in pieces, each after a pause: `Pieces` of them with its length announced, or with no end
+    // when that is 0.
+    struct Pour {
+        std::string Piece;
+        std::chrono::milliseconds Pause{0};
+        std::size_t Pieces = 0;
+    };
+
     struct Reply {
         std::string Body;
         int Status = 200;
         std::map<std::string, std::string> Headers;
+        // In place of `Body`.
+        std::optional<Pour> Poured;
     };
 
     using Handler = std::function<Reply(const Request& request)>;
@@ -38,6 +50,7 @@ public:
     void Handle(const std::string& path, Handler handler);
     void Answer(const std::string& path, std::string body, int status = 200);
     void NeverAnswer(const std::string& path);
+    void Answer(const std::string& path, Pour pour);
 
     // "http://127.0.0.1:PORT" followed by `path`.
     std::string Url(const std::string& path = {}) const;

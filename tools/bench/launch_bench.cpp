@@ -14,11 +14,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "bench/hostile_service.h"
 #include "bench/process_figures.h"
+#include "engine/platform/device.h"
 #include "engine/platform/files.h"
 #include "engine/platform/random.h"
 #include "engine/platform/wall_clock.h"
 #include "framework/json/json.h"
+#include "framework/security/des_util.h"
 
 extern char** environ;
 
@@ -33,6 +36,13 @@ constexpr const char* WindowSize = "540x960";
 constexpr double SettleSeconds = 3;
 constexpr double StillSeconds = 5;
 constexpr double LongestLaunch = 30;
+// Longer than any request that the game makes at launch may last.
+constexpr double HostileSeconds = 45;
+constexpr double SampleSeconds = 0.5;
+// Past this the game is ended early, as the machine is shared.
+constexpr double GiveUpMegabytes = 1024;
+// What the game may take over the bare window, against any service.
+constexpr double MostExtraMegabytes = 80;
 
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -92,7 +102,13 @@ public:
         return shown;
     }
 
+    bool IsRunning() const {
+        int status = 0;
+        return waitpid(_pid, &status, WNOHANG) == 0;
+    }
+
     double ResidentMegabytes() const { return tallygrid::ResidentMegabytes(_pid); }
+    double PeakResidentMegabytes() const { return tallygrid::PeakResidentMegabytes(_pid); }
     double CpuSeconds() const { return tallygrid::CpuSeconds(_pid); }
 
 private:
@@ -145,6 +161,12 @@ Figures Measure(const std::vector<std::string>& arguments) {
     return figures;
 }
 
+bool HasDisplay(benchmark::State& state) {
+    if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) return true;
+    state.SkipWithError("there is no display: run it under xvfb-run -a");
+    return false;
+}
+
 double Median(std::vector<double> values) {
     std::ranges::sort(values);
     return values[values.size() / 2];
@@ -166,14 +188,32 @@ public:
         std::filesystem::temp_directory_path() / ("tallygrid-launch-" + random::Guid());
 };
 
+// The built-in assets with TV mode switched on, in which the game also fetches a promotion.
+class AssetsOfATV {
+public:
+    AssetsOfATV() {
+        std::filesystem::create_directories(Path);
+        for (const auto& asset : std::filesystem::directory_iterator(device::AssetsFolder())) {
+            if (asset.path().filename() != ConfigName)
+                std::filesystem::create_symlink(asset.path(), Path / asset.path().filename());
+        }
+        JObject config =
+            JObject::Parse(DESUtil::DefaultDecrypt(files::Read(device::AssetsFolder() / ConfigName)));
+        config.Set("TVMode", true);
+        files::Replace(Path / ConfigName, DESUtil::DefaultEncrypt(config.ToString()));
+    }
+    ~AssetsOfATV() { std::filesystem::remove_all(Path); }
+
+    static constexpr const char* ConfigName = "ClientConfig.txt";
+    const std::filesystem::path Path =
+        std::filesystem::temp_directory_path() / ("tallygrid-assets-" + random::Guid());
+};
+
 // The game against a bare SDL window that draws one frame, launched by turns in one window size: the launch
 // to the first frame that takes input, the resident memory on the home screen, and what a still home screen
 // costs.
 void LaunchAgainstBareWindow(benchmark::State& state) {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-        state.SkipWithError("there is no display: run it under xvfb-run -a");
-        return;
-    }
+    if (!HasDisplay(state)) return;
     const DataFolderAtHome data;
     const std::vector<std::string> floor{BesideThisProgram("bare_window").string(), WindowSize};
     const std::vector<std::string> game{BesideThisProgram("tallygrid").string(),
@@ -203,6 +243,56 @@ void LaunchAgainstBareWindow(benchmark::State& state) {
     state.counters["ExtraMB"] = state.counters["GameMB"] - state.counters["FloorMB"];
 }
 BENCHMARK(LaunchAgainstBareWindow)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The game online in TV mode, every service of it on loopback, against a service that answers each request
+// with what no client should hold: the peak resident memory over the bare window, whether the game still
+// runs, and the longest that a reply was kept open.
+void LaunchAgainstHostileService(benchmark::State& state, HostileService::Answer answer) {
+    if (!HasDisplay(state)) return;
+    const DataFolderAtHome data;
+    const AssetsOfATV assets;
+    const HostileService service(answer);
+    const std::filesystem::path settings = data.Path / "settings.json";
+    const JObject services{{"game", service.Url()},
+                           {"account", service.Url()},
+                           {"promotion", service.Url()},
+                           {"clock", JArray{service.Url(), service.Url()}}};
+    files::Replace(settings, JObject{{"Services", services}}.ToString());
+
+    for (auto _ : state) {
+        Launched floor({BesideThisProgram("bare_window").string(), WindowSize});
+        floor.AwaitReady();
+        const double floorMegabytes = floor.ResidentMegabytes();
+
+        Launched game({BesideThisProgram("tallygrid").string(), "--frame-lines", "--language", "en", "--size",
+                       WindowSize, "--data-dir", data.Path.string(), "--assets", assets.Path.string(),
+                       "--settings", settings.string()});
+        game.AwaitReady();
+        double peak = 0;
+        bool isRunning = true;
+        for (const Clock::time_point start = Clock::now(); SecondsSince(start) < HostileSeconds;) {
+            game.CountShownFrames(SampleSeconds);
+            isRunning = game.IsRunning();
+            if (!isRunning) break;
+            peak = std::max(peak, game.PeakResidentMegabytes() - floorMegabytes);
+            if (peak > GiveUpMegabytes) break;
+        }
+        state.counters["PeakOverBareWindowMB"] = peak;
+        state.counters["WithinLimit"] = peak <= MostExtraMegabytes;
+        state.counters["Running"] = isRunning;
+        state.counters["Replies"] = service.RepliesStarted();
+        state.counters["LongestReplySeconds"] = service.LongestReplySeconds();
+    }
+}
+BENCHMARK_CAPTURE(LaunchAgainstHostileService, EndlessBody, HostileService::Answer::EndlessBody)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(LaunchAgainstHostileService, HugeBody, HostileService::Answer::HugeBody)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(LaunchAgainstHostileService, Trickle, HostileService::Answer::Trickle)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace tallygrid

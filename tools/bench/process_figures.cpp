@@ -4,6 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include <unistd.h>
 
@@ -14,18 +15,26 @@ std::string Entry(pid_t process, const char* name) {
     return "/proc/" + (process == 0 ? std::string("self") : std::to_string(process)) + "/" + name;
 }
 
-}  // namespace
-
-double ResidentMegabytes(pid_t process) {
+double StatusMegabytes(pid_t process, std::string_view field) {
     std::ifstream status(Entry(process, "status"));
     for (std::string word; status >> word;) {
-        if (word == "VmRSS:") {
+        if (word == field) {
             double kilobytes = 0;
             status >> kilobytes;
             return kilobytes / 1024;
         }
     }
-    throw std::runtime_error("no resident size");
+    throw std::runtime_error("no " + std::string(field) + " in the process status");
+}
+
+}  // namespace
+
+double ResidentMegabytes(pid_t process) {
+    return StatusMegabytes(process, "VmRSS:");
+}
+
+double PeakResidentMegabytes(pid_t process) {
+    return StatusMegabytes(process, "VmHWM:");
 }
 
 double CpuSeconds(pid_t process) {

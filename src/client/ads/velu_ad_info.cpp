@@ -49,7 +49,7 @@ void VeluAdInfo::LoadADTextureAysnc(std::function<void()> onDone) {
         onDone();
         return;
     }
-    UResources::LoadAssetAsync(_texturePath, ImageUrl,
+    UResources::LoadAssetAsync(_texturePath, ImageUrl, WebRequest::Picture,
                                [self = shared_from_this(), onDone](const WebRequestPtr& loaded) {
                                    self->SetPic(*loaded);
                                    onDone();
@@ -57,7 +57,7 @@ void VeluAdInfo::LoadADTextureAysnc(std::function<void()> onDone) {
 }
 
 void VeluAdInfo::LoadADTexture() {
-    if (NeedsPicture()) SetPic(*UResources::LoadAsset(_texturePath, ImageUrl));
+    if (NeedsPicture()) SetPic(*UResources::LoadAsset(_texturePath, ImageUrl, WebRequest::Picture));
 }
 
 void VeluAdInfo::SetPic(const WebRequest& loaded) {

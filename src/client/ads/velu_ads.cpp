@@ -14,7 +14,6 @@ namespace tallygrid {
 namespace {
 
 constexpr int SuccessCode = 1;
-constexpr float NoTimeOut = 0;
 
 struct Outcome {
     // An empty handle after a failure.
@@ -74,7 +73,8 @@ void VeluAds::RequestAPI(const WebForm& form, const std::string& url, ReplyCallb
     if (url.empty()) {
         onDone(false, nullptr, LocalizedUtil::T(LString::GAMECLIENT_VLPASSLOGIN_REQUESTCALLBACK_1));
     } else {
-        Client::Ins->StartTask(AwaitReply(WebRequest::Post(url, form, NoTimeOut), std::move(onDone)));
+        Client::Ins->StartTask(
+            AwaitReply(WebRequest::Post(url, form, WebRequest::Answer), std::move(onDone)));
     }
 }
 

@@ -9,7 +9,7 @@ namespace tallygrid {
 namespace {
 
 // Short, as the whole game waits for the answer.
-constexpr float ClockTimeOut = 1.5f;
+constexpr WebRequest::Limits ClockLimits{WebRequest::Answer.MostBytes, 1.5f};
 constexpr int BeijingHoursAhead = 8;
 constexpr int StatusOk = 200;
 constexpr int StatusFound = 302;
@@ -17,7 +17,7 @@ constexpr int StatusFound = 302;
 // Nothing when the site fails, so that the other one is worth asking.
 std::optional<DateTime> AskClockSite(const std::string& address) {
     if (address.empty()) return std::nullopt;
-    const WebRequestPtr request = WebRequest::Head(address, ClockTimeOut);
+    const WebRequestPtr request = WebRequest::Head(address, ClockLimits);
     request->Wait();
     if (!request->Error().empty()) return std::nullopt;
     if (request->Status() != StatusOk && request->Status() != StatusFound) return wall_clock::Now();

@@ -34,9 +34,9 @@ std::string Deflate(std::string text) {
 WebRequestPtr Post(const std::string& action, const JObject& parameters) {
     const std::string path = "/api/" + plain_text::ReplaceAll(plain_text::ToLower(action), ".", "/");
     if (!IsConfigured()) return WebRequest::Refused(path, "No game service is configured");
-    return WebRequest::Post(ServiceAddresses::Ins().Game + path,
-                            Deflate(JObject{{"P", parameters}}.ToString()),
-                            {{"Content-Type", "application/json"}, {"Content-Encoding", "deflate"}});
+    return WebRequest::Post(
+        ServiceAddresses::Ins().Game + path, Deflate(JObject{{"P", parameters}}.ToString()),
+        {{"Content-Type", "application/json"}, {"Content-Encoding", "deflate"}}, WebRequest::Answer);
 }
 
 TarvoReply ReadReply(const WebRequest& request) {

@@ -17,6 +17,8 @@ namespace tallygrid {
 namespace {
 
 constexpr long LongestSilenceSeconds = 60;
+// Bytes a second below which a request is as good as silent.
+constexpr long LeastSpeed = 1024;
 constexpr long MostRedirects = 10;
 constexpr int WaitStepMilliseconds = 5;
 constexpr int FirstErrorStatus = 400;
@@ -88,7 +90,7 @@ public:
     }
 
     // No byte moves before the next poll, so options may still be set after this.
-    void Start(float timeOut) {
+    void Start(const Limits& limits) {
         if (!device::IsNetworkReachable() && !_request._url.starts_with(FileScheme)) {
             Refusal = "No network connection";
             return;
@@ -100,12 +102,12 @@ public:
         Set(CURLOPT_MAXREDIRS, MostRedirects);
         Set(CURLOPT_NOPROXY, HostsWithoutProxy().c_str());
         Set(CURLOPT_USERAGENT, "Tallygrid");
-        Limit(timeOut);
+        Limit(limits);
         Set(CURLOPT_PRIVATE, &_request);
         Set(CURLOPT_WRITEFUNCTION, &TakeBody);
-        Set(CURLOPT_WRITEDATA, &_request._body);
+        Set(CURLOPT_WRITEDATA, this);
         Set(CURLOPT_HEADERFUNCTION, &TakeHeader);
-        Set(CURLOPT_HEADERDATA, &_request._responseHeaders);
+        Set(CURLOPT_HEADERDATA, this);
         curl_multi_add_handle(_pool->Handle, _handle);
     }
 
@@ -122,7 +124,10 @@ public:
         curl_easy_getinfo(handle, CURLINFO_PRIVATE, &request);
         curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
         request->_status = static_cast<int>(status);
-        if (result != CURLE_OK) {
+        const std::size_t mostBytes = request->_transfer->_mostBytes;
+        if (request->_transfer->_isTooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+            request->Finish(fmt::format("The answer is larger than {} bytes", mostBytes));
+        } else if (result != CURLE_OK) {
             request->Finish(curl_easy_strerror(result));
         } else {
             request->Finish(status >= FirstErrorStatus ? fmt::format("HTTP status {}", status) : "");
@@ -138,21 +143,35 @@ private:
         curl_easy_setopt(_handle, option, value);
     }
 
-    void Limit(float timeOut) {
-        if (timeOut > 0) Set(CURLOPT_TIMEOUT_MS, std::lround(std::ceil(timeOut * 1000)));
+    void Limit(const Limits& limits) {
+        _mostBytes = limits.MostBytes;
+        // Refuses at once an answer that announces a larger body. One that does not is stopped by `Take`.
+        Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.MostBytes));
+        Set(CURLOPT_TIMEOUT_MS, std::lround(std::ceil(limits.TimeOut * 1000)));
         Set(CURLOPT_CONNECTTIMEOUT, LongestSilenceSeconds);
-        Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+        Set(CURLOPT_LOW_SPEED_LIMIT, LeastSpeed);
         Set(CURLOPT_LOW_SPEED_TIME, LongestSilenceSeconds);
         // Otherwise giving up on a request would wait for a name look-up that hangs.
         Set(CURLOPT_QUICK_EXIT, 1L);
     }
 
-    static std::size_t TakeBody(char* bytes, std::size_t, std::size_t count, std::string* body) {
-        body->append(bytes, count);
+    // Whether `count` more bytes are within the limit. Once they are not, the request is to stop: a count
+    // other than the one offered ends the transfer before anything more arrives.
+    bool Take(std::size_t count) {
+        _isTooLarge = _isTooLarge || count > _mostBytes - _received;
+        if (!_isTooLarge) _received += count;
+        return !_isTooLarge;
+    }
+
+    static std::size_t TakeBody(char* bytes, std::size_t, std::size_t count, Transfer* transfer) {
+        if (!transfer->Take(count)) return 0;
+        transfer->_request._body.append(bytes, count);
         return count;
     }
 
-    static std::size_t TakeHeader(char* bytes, std::size_t, std::size_t count, Headers* headers) {
+    static std::size_t TakeHeader(char* bytes, std::size_t, std::size_t count, Transfer* transfer) {
+        if (!transfer->Take(count)) return 0;
+        Headers* headers = &transfer->_request._responseHeaders;
         const std::string_view line(bytes, count);
         const std::size_t colon = line.find(':');
         if (line.starts_with("HTTP/")) {
@@ -167,6 +186,9 @@ private:
     std::shared_ptr<Pool> _pool;
     CURL* _handle = nullptr;
     curl_slist* _headers = nullptr;
+    std::size_t _mostBytes = 0;
+    std::size_t _received = 0;
+    bool _isTooLarge = false;
 };
 
 WebRequest::WebRequest(std::string url)
@@ -176,25 +198,25 @@ WebRequest::~WebRequest() {
     _transfer.reset();
 }
 
-WebRequestPtr WebRequest::Get(const std::string& url, float timeOut) {
+WebRequestPtr WebRequest::Get(const std::string& url, const Limits& limits) {
     WebRequestPtr request(new WebRequest(url));
-    request->_transfer->Start(timeOut);
+    request->_transfer->Start(limits);
     return request;
 }
 
-WebRequestPtr WebRequest::Post(const std::string& url, const WebForm& form, float timeOut) {
-    return Post(url, form.Body(), {{"Content-Type", "application/x-www-form-urlencoded"}}, timeOut);
+WebRequestPtr WebRequest::Post(const std::string& url, const WebForm& form, const Limits& limits) {
+    return Post(url, form.Body(), {{"Content-Type", "application/x-www-form-urlencoded"}}, limits);
 }
 
 WebRequestPtr WebRequest::Post(const std::string& url, const std::string& body, const Headers& headers,
-                               float timeOut) {
-    WebRequestPtr request = Get(url, timeOut);
+                               const Limits& limits) {
+    WebRequestPtr request = Get(url, limits);
     request->_transfer->SendBody(body, headers);
     return request;
 }
 
-WebRequestPtr WebRequest::Head(const std::string& url, float timeOut) {
-    WebRequestPtr request = Get(url, timeOut);
+WebRequestPtr WebRequest::Head(const std::string& url, const Limits& limits) {
+    WebRequestPtr request = Get(url, limits);
     request->_transfer->AskForHeadersOnly();
     return request;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -17,24 +18,37 @@ using WebRequestPtr = std::shared_ptr<WebRequest>;
 // `Wait`, so it is never done when its maker returns. Letting go of the last pointer abandons it. While the
 // device reports no network, only file addresses can be read.
 //
-//     const WebRequestPtr request = WebRequest::Get(url);
+//     const WebRequestPtr request = WebRequest::Get(url, WebRequest::Answer);
 //     while (!request->IsDone()) co_await NextFrame();    // or, blocking: request->Wait();
 //     if (request->Error().empty()) Use(request->Body());
 class WebRequest {
 public:
     using Headers = std::map<std::string, std::string>;
 
-    // Time-outs are real seconds for the whole request. With 0 or less it may take as long as it needs, but
-    // still fails when nothing arrives for a minute.
-    static constexpr float DefaultTimeOut = 30;
+    // What a request may take, chosen by its maker for what it asks. Past either it is stopped at once and
+    // fails like any failed request. A request also fails when it moves less than a kilobyte a second for a
+    // minute.
+    struct Limits {
+        // Of the answer, its headers and those of redirects included.
+        std::size_t MostBytes;
+        // Real seconds for the whole request, from its start.
+        float TimeOut;
+    };
 
-    static WebRequestPtr Get(const std::string& url, float timeOut = DefaultTimeOut);
-    static WebRequestPtr Post(const std::string& url, const WebForm& form, float timeOut = DefaultTimeOut);
+    // A service's answer, such as a clock's, a log upload's, an order's, an account's or a promotion's.
+    static constexpr Limits Answer{std::size_t{1} << 20, 30};
+    // A picture to show.
+    static constexpr Limits Picture{std::size_t{16} << 20, 120};
+    // A file to keep, such as a patch, or one read from the disk.
+    static constexpr Limits Download{std::size_t{256} << 20, 60 * 60};
+
+    static WebRequestPtr Get(const std::string& url, const Limits& limits);
+    static WebRequestPtr Post(const std::string& url, const WebForm& form, const Limits& limits);
     static WebRequestPtr Post(const std::string& url, const std::string& body, const Headers& headers,
-                              float timeOut = DefaultTimeOut);
+                              const Limits& limits);
 
     // Unlike the others, this does not follow a redirect: the redirect is its answer.
-    static WebRequestPtr Head(const std::string& url, float timeOut = DefaultTimeOut);
+    static WebRequestPtr Head(const std::string& url, const Limits& limits);
 
     // A request that contacts nobody and ends with `error`, for an address that the caller refuses.
     static WebRequestPtr Refused(const std::string& url, const std::string& error);

@@ -6,22 +6,22 @@
 namespace tallygrid {
 
 void HttpManager::Post(const std::string& url, const WebForm& form, OnHttpResponse onResponse,
-                       OnProgress onProgress, float timeOut) {
-    Ins().Add(WebRequest::Post(url, form, NoTimeOut), std::move(onResponse), std::move(onProgress), timeOut);
+                       OnProgress onProgress, float timeOut, const WebRequest::Limits& limits) {
+    Ins().Add(WebRequest::Post(url, form, limits), std::move(onResponse), std::move(onProgress), timeOut);
 }
 
 void HttpManager::SimplePost(const std::string& url, const WebForm& form, OnHttpResponse onResponse,
                              OnProgress onProgress) {
-    Post(url, form, std::move(onResponse), std::move(onProgress), DEFAUT_TIMEOUT);
+    Post(url, form, std::move(onResponse), std::move(onProgress), DEFAUT_TIMEOUT, WebRequest::Answer);
 }
 
-void HttpManager::Get(const std::string& url, OnHttpResponse onResponse, OnProgress onProgress,
-                      float timeOut) {
-    Ins().Add(WebRequest::Get(url, NoTimeOut), std::move(onResponse), std::move(onProgress), timeOut);
+void HttpManager::Get(const std::string& url, OnHttpResponse onResponse, OnProgress onProgress, float timeOut,
+                      const WebRequest::Limits& limits) {
+    Ins().Add(WebRequest::Get(url, limits), std::move(onResponse), std::move(onProgress), timeOut);
 }
 
 void HttpManager::SimpleGet(const std::string& url, OnHttpResponse onResponse, OnProgress onProgress) {
-    Get(url, std::move(onResponse), std::move(onProgress), DEFAUT_TIMEOUT);
+    Get(url, std::move(onResponse), std::move(onProgress), DEFAUT_TIMEOUT, WebRequest::Answer);
 }
 
 void HttpManager::Add(WebRequestPtr request, OnHttpResponse onResponse, OnProgress onProgress,

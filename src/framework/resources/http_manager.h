@@ -22,14 +22,17 @@ public:
     static constexpr const char* ObjectName = "HttpManager(Auto)";
     static constexpr const char* TIMEOUT_ERROR = "TimeOut";
     static constexpr float DEFAUT_TIMEOUT = 20;
-    // Such a request still ends with an error when its connection falls silent.
+    // Such a request is never reported as timed out, but still ends with an error past its limits.
     static constexpr float NoTimeOut = 0;
 
+    // The time-out is when the request is reported as timed out. The request itself runs on, to the end that
+    // its limits allow; the simple forms take those of a service's answer.
     static void Post(const std::string& url, const WebForm& form, OnHttpResponse onResponse,
-                     OnProgress onProgress, float timeOut);
+                     OnProgress onProgress, float timeOut, const WebRequest::Limits& limits);
     static void SimplePost(const std::string& url, const WebForm& form, OnHttpResponse onResponse,
                            OnProgress onProgress = {});
-    static void Get(const std::string& url, OnHttpResponse onResponse, OnProgress onProgress, float timeOut);
+    static void Get(const std::string& url, OnHttpResponse onResponse, OnProgress onProgress, float timeOut,
+                    const WebRequest::Limits& limits);
     static void SimpleGet(const std::string& url, OnHttpResponse onResponse, OnProgress onProgress = {});
 
 private:

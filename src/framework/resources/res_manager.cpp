@@ -158,7 +158,8 @@ Task ResManager::FinishSceneRequest(std::string name) {
 
 WebRequestPtr ResManager::StartStreamingAsset(const std::string& path) const {
     const std::optional<std::filesystem::path> downloaded = ReqFile(std::filesystem::path(path).stem());
-    return WebRequest::Get(WebRequest::FileUrl(downloaded.value_or(device::StreamingAssetsFolder() / path)));
+    return WebRequest::Get(WebRequest::FileUrl(downloaded.value_or(device::StreamingAssetsFolder() / path)),
+                           WebRequest::Download);
 }
 
 void ResManager::WhenDone(WebRequestPtr request, OnRequest onDone) {

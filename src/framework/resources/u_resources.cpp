@@ -24,11 +24,12 @@ std::filesystem::path CacheFileOf(const std::filesystem::path& dir, const std::s
     return dir / std::to_string(HashOf(url));
 }
 
-WebRequestPtr StartDownload(const std::filesystem::path& dir, const std::string& url) {
+WebRequestPtr StartDownload(const std::filesystem::path& dir, const std::string& url,
+                            const WebRequest::Limits& limits) {
     const std::filesystem::path cached = CacheFileOf(dir, url);
-    if (files::Exists(cached)) return WebRequest::Get(WebRequest::FileUrl(cached));
+    if (files::Exists(cached)) return WebRequest::Get(WebRequest::FileUrl(cached), limits);
     if (!device::IsWebAddress(url)) return WebRequest::Refused(url, "Not an http or https address");
-    return WebRequest::Get(url);
+    return WebRequest::Get(url, limits);
 }
 
 WebRequestPtr Finished(WebRequestPtr request) {
@@ -63,13 +64,14 @@ void UResources::LoadStreamingAssetAsync(const std::string& path, ResManager::On
     manager.WhenDone(manager.StartStreamingAsset(path), std::move(onDone));
 }
 
-WebRequestPtr UResources::LoadAsset(const std::filesystem::path& dir, const std::string& url) {
-    return Finished(StartDownload(dir, url));
+WebRequestPtr UResources::LoadAsset(const std::filesystem::path& dir, const std::string& url,
+                                    const WebRequest::Limits& limits) {
+    return Finished(StartDownload(dir, url, limits));
 }
 
 void UResources::LoadAssetAsync(const std::filesystem::path& dir, const std::string& url,
-                                ResManager::OnRequest onDone) {
-    ResManager::Ins().WhenDone(StartDownload(dir, url), std::move(onDone));
+                                const WebRequest::Limits& limits, ResManager::OnRequest onDone) {
+    ResManager::Ins().WhenDone(StartDownload(dir, url, limits), std::move(onDone));
 }
 
 bool UResources::SaveAsset(const std::filesystem::path& dir, const std::string& url,

@@ -45,10 +45,11 @@ public:
     static void LoadStreamingAssetAsync(const std::string& path, ResManager::OnRequest onDone);
 
     // A finished request for an http or https address, read from the cache in `dir` when it is there. Only
-    // `SaveAsset` fills the cache, and never replaces a file.
-    static WebRequestPtr LoadAsset(const std::filesystem::path& dir, const std::string& url);
+    // `SaveAsset` fills the cache, and never replaces a file. The limits hold for the cached file too.
+    static WebRequestPtr LoadAsset(const std::filesystem::path& dir, const std::string& url,
+                                   const WebRequest::Limits& limits);
     static void LoadAssetAsync(const std::filesystem::path& dir, const std::string& url,
-                               ResManager::OnRequest onDone);
+                               const WebRequest::Limits& limits, ResManager::OnRequest onDone);
     static bool SaveAsset(const std::filesystem::path& dir, const std::string& url,
                           const WebRequest& request);
     static bool RemoveAsset(const std::filesystem::path& dir, const std::string& url);

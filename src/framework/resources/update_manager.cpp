@@ -76,7 +76,7 @@ void UpdateManager::SendCheck() {
     form.AddField("P", query.ToString());
     HttpManager::Post(_checkUpdateUrl, form,
                       WhileAlive(this, std::bind_front(&UpdateManager::OnCheckReply, this)), {},
-                      HttpManager::NoTimeOut);
+                      HttpManager::NoTimeOut, WebRequest::Answer);
 }
 
 void UpdateManager::OnCheckReply(const std::string& error, const WebRequest& request) {
@@ -167,7 +167,8 @@ void UpdateManager::Fetch(const std::shared_ptr<Download>& download) {
     const auto onProgress = [this, download, position = download->Position](float progress) {
         TellProgress(download->Index.Patches, position, progress);
     };
-    HttpManager::Get(url, WhileAlive(this, onDone), WhileAlive(this, onProgress), HttpManager::NoTimeOut);
+    HttpManager::Get(url, WhileAlive(this, onDone), WhileAlive(this, onProgress), HttpManager::NoTimeOut,
+                     WebRequest::Download);
 }
 
 void UpdateManager::TellProgress(const PatchList& patches, int position, float progress) {

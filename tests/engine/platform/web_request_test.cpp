@@ -36,9 +36,10 @@ TEST_F(WebRequestTest, PostsFormsAndRawBytes) {
     form.AddField("P", "a+b & 格=%");
     const std::string bytes("\0\1raw", 5);
 
-    EXPECT_EQ(Finished(WebRequest::Post(Server.Url("/post"), form))->Body(), "thanks");
+    EXPECT_EQ(Finished(WebRequest::Post(Server.Url("/post"), form, WebRequest::Answer))->Body(), "thanks");
     Finished(WebRequest::Post(Server.Url("/post"), bytes,
-                              {{"Content-Type", "application/json"}, {"Content-Encoding", "deflate"}}));
+                              {{"Content-Type", "application/json"}, {"Content-Encoding", "deflate"}},
+                              WebRequest::Answer));
 
     const auto requests = Server.Requests();
     ASSERT_EQ(requests.size(), 2u);
@@ -51,11 +52,11 @@ TEST_F(WebRequestTest, GetFollowsARedirectAndHeadDoesNot) {
     Redirect("/old", "/new");
     Server.Answer("/new", "moved");
 
-    const auto get = Finished(WebRequest::Get(Server.Url("/old")));
+    const auto get = Finished(WebRequest::Get(Server.Url("/old"), WebRequest::Answer));
     EXPECT_EQ(get->Body(), "moved");
     EXPECT_FALSE(get->ResponseHeader("Location"));
 
-    const auto head = Finished(WebRequest::Head(Server.Url("/old")));
+    const auto head = Finished(WebRequest::Head(Server.Url("/old"), WebRequest::Answer));
     EXPECT_EQ(head->Status(), 302);
     EXPECT_EQ(head->Error(), "");
     EXPECT_EQ(head->ResponseHeader("LOCATION"), "/new");
@@ -69,9 +70,39 @@ TEST_F(WebRequestTest, EveryFailureHasAnErrorText) {
     for (const std::string& url :
          {Server.Url("/missing"), Server.Url("/local"), Server.Url("/silent"),
           WebRequest::FileUrl(Folder / "missing"), std::string("gopher://127.0.0.1"), std::string()}) {
-        const auto request = Finished(WebRequest::Get(url, 0.1f));
+        const auto request = Finished(WebRequest::Get(url, {WebRequest::Answer.MostBytes, 0.1f}));
         EXPECT_NE(request->Error(), "") << url;
         EXPECT_EQ(request->Body(), "") << url;
+    }
+}
+
+TEST_F(WebRequestTest, AnAnswerPastItsLimitsIsCutOffAndFails) {
+    constexpr WebRequest::Limits Limits{std::size_t{64} << 10, 1};
+    const std::string piece(4096, 'x');
+    Server.Answer("/fits", std::string(Limits.MostBytes / 2, 'x'));
+    Server.Answer("/endless", LoopbackServer::Pour{.Piece = piece});
+    Server.Answer("/announced", LoopbackServer::Pour{.Piece = piece, .Pieces = 1000});
+    Server.Answer("/trickle", LoopbackServer::Pour{.Piece = "x", .Pause = std::chrono::milliseconds(100)});
+    LoopbackServer::Reply manyHeaders;
+    for (int i = 0; i < 1000; ++i)
+        manyHeaders.Headers["X-Filler-" + std::to_string(i)] = std::string(100, 'x');
+    Server.Handle("/headers", [manyHeaders](const auto&) { return manyHeaders; });
+    files::Replace(Folder / "large", std::string(Limits.MostBytes + 1, 'x'));
+
+    const std::string tooLarge = "The answer is larger than 65536 bytes";
+    const std::map<std::string, std::string> errors{
+        {Server.Url("/fits"), ""},
+        {Server.Url("/endless"), tooLarge},
+        {Server.Url("/announced"), tooLarge},
+        {Server.Url("/headers"), tooLarge},
+        {Server.Url("/trickle"), "Timeout was reached"},
+        {WebRequest::FileUrl(Folder / "large"), tooLarge},
+    };
+    for (const auto& [url, error] : errors) {
+        const auto request = Finished(WebRequest::Get(url, Limits));
+        EXPECT_EQ(request->Error(), error) << url;
+        EXPECT_LE(request->Body().size(), Limits.MostBytes) << url;
+        EXPECT_FALSE(WebRequest::AnyInFlight()) << url;
     }
 }
 
@@ -79,14 +110,16 @@ TEST_F(WebRequestTest, WithoutANetworkOnlyFilesAreRead) {
     device::SetNetworkReachable(false);
     files::Replace(Folder / "a b#%41.txt", "local");
 
-    EXPECT_EQ(Finished(WebRequest::Get(WebRequest::FileUrl(Folder / "a b#%41.txt")))->Body(), "local");
-    EXPECT_NE(Finished(WebRequest::Get(Server.Url("/any")))->Error(), "");
+    EXPECT_EQ(
+        Finished(WebRequest::Get(WebRequest::FileUrl(Folder / "a b#%41.txt"), WebRequest::Answer))->Body(),
+        "local");
+    EXPECT_NE(Finished(WebRequest::Get(Server.Url("/any"), WebRequest::Answer))->Error(), "");
     EXPECT_THAT(Server.Requests(), testing::IsEmpty());
 }
 
 TEST_F(WebRequestTest, LettingGoAbandonsARequest) {
     Server.NeverAnswer("/silent");
-    WebRequestPtr request = WebRequest::Get(Server.Url("/silent"));
+    WebRequestPtr request = WebRequest::Get(Server.Url("/silent"), WebRequest::Answer);
     WebRequest::WaitForAll(0.02f);
     EXPECT_TRUE(WebRequest::AnyInFlight());
     request.reset();

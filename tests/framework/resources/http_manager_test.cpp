@@ -43,7 +43,7 @@ TEST_F(HttpManagerTest, AnswersEachRequestOnceAndThenGivesItsLastProgress) {
 TEST_F(HttpManagerTest, TimesOutInRealTimeUnlessToldNotTo) {
     Server.NeverAnswer("/silent");
     HttpManager::SimpleGet(Server.Url("/silent"), Note());
-    HttpManager::Get(Server.Url("/silent"), Note(), {}, HttpManager::NoTimeOut);
+    HttpManager::Get(Server.Url("/silent"), Note(), {}, HttpManager::NoTimeOut, WebRequest::Answer);
     engine::RunFrame(19);
     EXPECT_TRUE(Heard.empty());
     engine::RunFrame(1);

@@ -108,25 +108,26 @@ TEST_F(UResourcesTest, ASavedDownloadIsNotFetchedAgain) {
     server.Answer("/picture", "first");
     const std::string url = server.Url("/picture");
     const std::filesystem::path cache = DataFolder / "ADImages/7";
-    UResources::LoadAssetAsync(cache, url,
+    UResources::LoadAssetAsync(cache, url, WebRequest::Picture,
                                [&](WebRequestPtr request) { UResources::SaveAsset(cache, url, *request); });
     RunUntilAnswered();
 
     server.Answer("/picture", "second");
-    EXPECT_EQ(UResources::LoadAsset(cache, url)->Body(), "first");
+    EXPECT_EQ(UResources::LoadAsset(cache, url, WebRequest::Picture)->Body(), "first");
     EXPECT_EQ(server.Requests().size(), 1u);
 
     UResources::RemoveAsset(cache, url);
-    EXPECT_EQ(UResources::LoadAsset(cache, url)->Body(), "second");
+    EXPECT_EQ(UResources::LoadAsset(cache, url, WebRequest::Picture)->Body(), "second");
 
     files::Replace(cache / "629685291", "by name");
-    EXPECT_EQ(UResources::LoadAsset(cache, "http://127.0.0.1:1/广告.png")->Body(), "by name");
+    EXPECT_EQ(UResources::LoadAsset(cache, "http://127.0.0.1:1/广告.png", WebRequest::Picture)->Body(),
+              "by name");
 }
 
 TEST_F(UResourcesTest, ADownloadAddressCannotNameALocalFile) {
     files::Replace(DataFolder / "SaveData", "private");
-    const WebRequestPtr request =
-        UResources::LoadAsset(DataFolder / "cache", WebRequest::FileUrl(DataFolder / "SaveData"));
+    const WebRequestPtr request = UResources::LoadAsset(
+        DataFolder / "cache", WebRequest::FileUrl(DataFolder / "SaveData"), WebRequest::Picture);
     EXPECT_NE(request->Error(), "");
     EXPECT_EQ(request->Body(), "");
 }
