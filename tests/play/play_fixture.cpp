@@ -8,10 +8,12 @@
 #include "engine/platform/files.h"
 #include "engine/platform/wall_clock.h"
 #include "engine/scene/screen.h"
+#include "screens/home/home_flags.h"
 
 namespace tallygrid {
 
 PlayFixture::PlayFixture() {
+    HomeFlags::Reset();
     wall_clock::SetTimeZone("UTC");
     Options.DataFolder = DataFolder.Path();
     Options.Language = device::SystemLanguage::English;
