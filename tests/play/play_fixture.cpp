@@ -63,6 +63,21 @@ void PlayFixture::Tap(std::string_view path) {
     Game().Tap(target.Place.Center());
 }
 
+testing::AssertionResult PlayFixture::IsCovered(std::string_view path) const {
+    const std::vector<DisplayedObject> found = DisplayedObject::Matching(path);
+    if (found.size() != 1) {
+        return testing::AssertionFailure()
+               << found.size() << " objects on display have a path that ends in \"" << path << "\"";
+    }
+    const SceneObject& target = *found.front().Object;
+    const SceneObject* hit = input::HitAt(screen::FromPixels(found.front().Place.Center()));
+    if (!hit) return testing::AssertionFailure() << "nothing lies at the centre of " << target.Path();
+    if (hit->IsInside(target) || target.IsInside(*hit))
+        return testing::AssertionFailure()
+               << "a press at the centre of " << target.Path() << " meets " << hit->Path();
+    return testing::AssertionSuccess() << hit->Path() << " lies over " << target.Path();
+}
+
 void PlayFixture::Drag(Vec2 from, Vec2 to) {
     constexpr int Steps = 6;
     Game().Down(0, from);

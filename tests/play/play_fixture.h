@@ -37,6 +37,8 @@ protected:
     void Drag(Vec2 from, Vec2 to);
 
     bool IsShown(std::string_view path) const;
+    // Whether the object is on display, and a press at its centre would meet another that lies over it.
+    testing::AssertionResult IsCovered(std::string_view path) const;
     Vec2 CenterOf(std::string_view path);
     // The text of the object, or of the first one below it.
     std::string TextOf(std::string_view path);
