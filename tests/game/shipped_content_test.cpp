@@ -40,6 +40,20 @@ TEST_F(ShippedContent, EveryTaskCountsAndEveryProductIsOnSale) {
     for (int id = 1; id <= taskCount; ++id) {
         EXPECT_EQ(Tasks()[id]->ProgressStr(), fmt::format("0/{}", Tasks().GetTaskData(id)->TaskGoal));
     }
+    // Each deed once, and 7 coins: a task whose type hears none of them stays at 0.
+    constexpr int Coins = 7;
+    for (const ClientEvent* deed :
+         {&TaskModule::EventOnCompletePuzzle, &TaskModule::EventOnAnyPayment, &TaskModule::EventOnHintPuzzle,
+          &TaskModule::EventOnCompleteJigsawPiece, &TaskModule::EventOnGameDuration,
+          &TaskModule::EventOnHintJigsaw, &TaskModule::EventOnPuzzleRepeatedly,
+          &TaskModule::EventOnWatchedVideo, &TaskModule::EventOnCompleteHardPuzzle})
+        deed->Trigger();
+    TaskModule::EventOnEarnCoin.Trigger(Coins);
+    for (int id = 1; id <= taskCount; ++id) {
+        const TaskData& task = *Tasks().GetTaskData(id);
+        const int done = task.TaskType == "EarnCoin" ? Coins : 1;
+        EXPECT_EQ(Tasks()[id]->ProgressStr(), fmt::format("{}/{}", done, task.TaskGoal)) << task.Title;
+    }
     const IAPModule& shop = *Client::Ins->IAP;
     ASSERT_EQ(std::ssize(shop.GetProductList()), Products.Count());
     EXPECT_EQ(shop.FindProduct(ProductType::Diamond, 1)->AmountOf(ItemTypeIAP::Diamond), 300);

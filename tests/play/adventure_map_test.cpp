@@ -49,7 +49,7 @@ TEST_F(AdventureMapTest, IsLockedUntilTheSeasonAndHiddenOffline) {
     Shot("adventure-locked");
     EXPECT_EQ(TextOf("ActivityTxtLock"), "Levels left to unlock: 5");
     EXPECT_FALSE(IsShown("BoxArea"));
-    EXPECT_THROW(Tap("Node1"), std::logic_error);
+    EXPECT_TRUE(IsCovered("Node1"));
 
     TurnMap("BtnPrevious");
     EXPECT_EQ(TextOf("AdventureTitleTxt"), "Snowy Peaks");

@@ -155,7 +155,7 @@ TEST_F(ChestsTest, OfflineTheCountdownIsHiddenButRunsOn) {
     device::SetNetworkReachable(false);
     StayAway(600);
     EXPECT_EQ(TextOf("Slot0/obj_BtnOpen/Countdown"), "--:--");
-    EXPECT_THROW(TapChest("Slot0"), std::logic_error);
+    EXPECT_TRUE(IsCovered("Slot0/obj_BtnOpen"));
 
     device::SetNetworkReachable(true);
     Wait(2.5);

@@ -13,7 +13,6 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
-using testing::SizeIs;
 
 // Notes the application's pauses beside the host's replies.
 class Witness : public Component {
@@ -46,6 +45,7 @@ TEST_F(Host, HandsTheSettingsConfigToTheGame) {
     Launch();
     EXPECT_EQ(Client::Ins->Config->rate_show, 9);
     EXPECT_THAT(HostCallNames(), testing::IsSupersetOf({"setCallback", "init", "initAds", "updatePrice"}));
+    Wait(1);
     EXPECT_THAT(HostCallNames(), IsEmpty());
 }
 
@@ -115,7 +115,10 @@ TEST_F(Host, WhatADesktopCannotDoIsStillAnswered) {
     Native().DownloadCloudArchive("a", witness.Note("download"));
     Native().FetchAppLinkData(witness.Note("link"));
     Wait(0.1);
-    EXPECT_THAT(witness.Take(), testing::AllOf(SizeIs(9), Contains("restore none")));
+    const std::string refused = R"({"Status":false})";
+    EXPECT_THAT(witness.Take(), ElementsAre("login{}", "restore none", "connect" + refused, "scan" + refused,
+                                            "photo" + refused, "check" + refused, "upload" + refused,
+                                            "download" + refused, "link" + refused));
 }
 
 TEST_F(Host, SharesByClipboardAndOpensOnlyWebPages) {

@@ -8,10 +8,12 @@
 #include "engine/platform/files.h"
 #include "engine/platform/wall_clock.h"
 #include "engine/scene/screen.h"
+#include "screens/home/home_flags.h"
 
 namespace tallygrid {
 
 PlayFixture::PlayFixture() {
+    HomeFlags::Reset();
     wall_clock::SetTimeZone("UTC");
     Options.DataFolder = DataFolder.Path();
     Options.Language = device::SystemLanguage::English;
@@ -59,6 +61,21 @@ void PlayFixture::Tap(std::string_view path) {
         throw std::logic_error(fmt::format("a tap on {} meets {}", path, hit ? hit->Path() : "nothing"));
     }
     Game().Tap(target.Place.Center());
+}
+
+testing::AssertionResult PlayFixture::IsCovered(std::string_view path) const {
+    const std::vector<DisplayedObject> found = DisplayedObject::Matching(path);
+    if (found.size() != 1) {
+        return testing::AssertionFailure()
+               << found.size() << " objects on display have a path that ends in \"" << path << "\"";
+    }
+    const SceneObject& target = *found.front().Object;
+    const SceneObject* hit = input::HitAt(screen::FromPixels(found.front().Place.Center()));
+    if (!hit) return testing::AssertionFailure() << "nothing lies at the centre of " << target.Path();
+    if (hit->IsInside(target) || target.IsInside(*hit))
+        return testing::AssertionFailure()
+               << "a press at the centre of " << target.Path() << " meets " << hit->Path();
+    return testing::AssertionSuccess() << hit->Path() << " lies over " << target.Path();
 }
 
 void PlayFixture::Drag(Vec2 from, Vec2 to) {

@@ -11,9 +11,10 @@
 
 namespace tallygrid {
 
-// The whole game with its real assets, in English and in UTC, on a data folder of its own. Objects are named
-// by the end of their path. The test fails when the game logs an error that it has not taken from the driver,
-// and when a text on display does not fit at the moment of a tap.
+// The whole game with its real assets, in English and in UTC, on a data folder of its own, with the home
+// screen's flags as at the program's start. Objects are named by the end of their path. The test fails when
+// the game logs an error that it has not taken from the driver, and when a text on display does not fit at
+// the moment of a tap.
 class PlayFixture : public testing::Test {
 protected:
     PlayFixture();
@@ -36,6 +37,8 @@ protected:
     void Drag(Vec2 from, Vec2 to);
 
     bool IsShown(std::string_view path) const;
+    // Whether the object is on display, and a press at its centre would meet another that lies over it.
+    testing::AssertionResult IsCovered(std::string_view path) const;
     Vec2 CenterOf(std::string_view path);
     // The text of the object, or of the first one below it.
     std::string TextOf(std::string_view path);

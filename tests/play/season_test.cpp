@@ -87,7 +87,7 @@ protected:
         OpenActivityPage();
         Shot("season-offline");
         EXPECT_EQ(TextOf("TxtAdventureCountDownTime"), "----");
-        EXPECT_THROW(Tap("AdventureTip/BtnPlay"), std::logic_error);
+        EXPECT_TRUE(IsCovered("AdventureTip/BtnPlay"));
 
         device::SetNetworkReachable(true);
         Wait(2.1);

@@ -77,7 +77,7 @@ TEST_F(WeeklyTasks, VipRewardsOpenTheOfferUntilThePlayerIsOne) {
 }
 
 TEST_F(WeeklyTasks, TheCountdownShowsItsTwoLargestUnits) {
-    EXPECT_EQ(TextOf("TxtTaskCountDownTime"), CountdownText(Client::Ins->Task->WeeklyTaskLeftTime));
+    EXPECT_EQ(TextOf("TxtTaskCountDownTime"), "6d 23h");
     const std::pair<int, const char*> cases[] = {
         {86401, "1d 0h"}, {86400, "24h 0m"}, {3661, "1h 1m"}, {3600, "60m 0s"}, {61, "1m 1s"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(CountdownText(seconds), text);

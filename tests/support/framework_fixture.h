@@ -7,13 +7,14 @@
 #include "framework/framework_components.h"
 #include "framework/localization/localization.h"
 #include "framework/localization/localized_dict.h"
+#include "framework/messaging/messenger.h"
 #include "framework/resources/override_file.h"
 #include "framework/resources/res_manager.h"
 #include "support/scene_fixture.h"
 
 namespace tallygrid {
 
-// A scene with the framework's components and key assets, no language and no texts.
+// A scene with the framework's components and key assets, no language, no texts and an empty message hub.
 class FrameworkFixture : public SceneFixture {
 protected:
     FrameworkFixture() {
@@ -22,6 +23,7 @@ protected:
         WriteAsset("DESKey.json", R"({"Key": "8bytekey", "IV": "8byte-iv"})");
         Localization::Init(LanguageEnum::unkonwn);
         LocalizedDict::Ins().UnLoad();
+        Messenger::Reset();
     }
 
     // Puts a file into the download folder, and has the folder listed again.

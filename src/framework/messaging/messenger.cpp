@@ -22,10 +22,11 @@ struct Messenger::State {
     std::map<unsigned, Record> Spares;
 };
 
-// Never destroyed, as the helper cleans up whenever its scene ends, which may be while the program does.
+// Never destroyed but by `Reset`, as the helper cleans up whenever its scene ends, which may be while the
+// program does.
 Messenger::State& Messenger::TheState() {
-    static State* const state = new State();
-    return *state;
+    if (!_state) _state = new State();
+    return *_state;
 }
 
 void Messenger::Update() {
@@ -43,6 +44,10 @@ void Messenger::Cleanup() {
     const auto passes = [&](unsigned type) { return !state.PermanentMessages.contains(type); };
     std::erase_if(state.Queue, [&](const Record& record) { return passes(record->EventType); });
     std::erase_if(state.Table, [&](const auto& entry) { return passes(entry.first); });
+}
+
+void Messenger::Reset() {
+    delete std::exchange(_state, nullptr);
 }
 
 Messenger::BroadcastException Messenger::CreateBroadcastSignatureException(MessageType eventType) {

@@ -84,6 +84,9 @@ public:
     static void MarkAsPermanent(MessageType eventType);
     // Drops the listeners and the queued messages of every type that is not permanent.
     static void Cleanup();
+    // Forgets every type, permanent or not, as at the program's start, so that the next use puts a new helper
+    // into the scene. For a start after the engine's shutdown, which has taken the helper.
+    static void Reset();
 
     static BroadcastException CreateBroadcastSignatureException(MessageType eventType);
 
@@ -110,6 +113,7 @@ private:
 
     using Record = std::unique_ptr<AsyncMsgInfoBase>;
     struct State;
+    static inline State* _state = nullptr;
 
     template <class... Args>
     static Record MakeRecord(MessageType eventType, Args... args) {

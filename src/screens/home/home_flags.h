@@ -18,6 +18,8 @@ public:
 
     // Closes and destroys every screen above the home screen. Does nothing before that has been shown.
     static void ReturnHome();
+    // Forgets all of it, as at the program's start.
+    static void Reset();
 
     // The home screen with its currency bar.
     static inline Ref<UIGroup> UiGroup_;

@@ -49,7 +49,11 @@ private:
 
 class Scene : public SceneFixture {
 protected:
-    Scene() { ComponentRegistry::Ins().Add<Probe>("Probe"); }
+    // What the objects of the test before said as they were shut down is not this test's.
+    Scene() {
+        heard.clear();
+        ComponentRegistry::Ins().Add<Probe>("Probe");
+    }
 
     Probe& StartedProbe(const std::string& name) {
         Probe& probe = SceneObject::Create(name).AddComponent<Probe>();

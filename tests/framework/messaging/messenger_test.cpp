@@ -3,7 +3,7 @@
 #include "engine/scene/scene.h"
 #include "framework/messaging/ear.h"
 #include "framework/messaging/object_messenger.h"
-#include "support/scene_fixture.h"
+#include "support/framework_fixture.h"
 #include "support/throws.h"
 
 namespace tallygrid {
@@ -12,7 +12,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class MessengerTest : public SceneFixture {
+class MessengerTest : public FrameworkFixture {
 protected:
     MessengerTest() { Messenger::AddListener(MessageId::HintOn, &_ear, &Ear::OnNumber); }
 

@@ -15,6 +15,8 @@ using testing::IsEmpty;
 
 // Its third row and its last column are empty; 9 cells are.
 constexpr std::string_view Picture = "TTTUoTUTUoUUUUoTTUU";
+// 7 cells are empty. 7 x 0.35 makes 2.45 in single precision, but 2.4499... in double.
+constexpr std::string_view SevenEmpty = "TTTUoTUTUoTUUUoTTTU";
 
 GameData Parsed(std::string_view text) {
     const std::vector<std::string> rows = plain_text::Split(text, GameData::RowSeparator);
@@ -99,9 +101,9 @@ protected:
         Puzzle.Difficulty1_StuffProportion = 0.5f;
     }
 
-    GameData Open(ReducerOptions options = {}, bool isReplay = false) {
+    GameData Open(ReducerOptions options = {}, bool isReplay = false, std::string_view picture = Picture) {
         options.Puzzle = &Puzzle;
-        GameData game = Parsed(Picture);
+        GameData game = Parsed(picture);
         game.InitSaveData(Record, isReplay, options);
         return game;
     }
@@ -140,9 +142,15 @@ TEST_F(GameDataRecord, CountsReducerCellsByLevelAndShare) {
         int Difficulty;
         float Share;
         int Count;
+        std::string_view Picture = tallygrid::Picture;
     } cases[] = {
-        {1, 1, 1, 0.273f, 3}, {1, 1, 1, 0.27f, 2}, {1, 1, 1, 1.5f, 9},
-        {1, 0, 1, 0.5f, 0},   {1, 1, 6, 0.5f, 0},  {ContentTables::GuideLevelIndex, 1, 1, 0.5f, 0},
+        {1, 1, 1, 0.273f, 3},
+        {1, 1, 1, 0.27f, 2},
+        {1, 1, 1, 1.5f, 9},
+        {1, 1, 1, 0.35f, 3, SevenEmpty},
+        {1, 0, 1, 0.5f, 0},
+        {1, 1, 6, 0.5f, 0},
+        {ContentTables::GuideLevelIndex, 1, 1, 0.5f, 0},
     };
     for (const auto& level : cases) {
         Row.ID = level.ID;
@@ -150,7 +158,7 @@ TEST_F(GameDataRecord, CountsReducerCellsByLevelAndShare) {
         Record.PuzzleIndex = level.PuzzleIndex;
         Puzzle.Difficulty1_StuffProportion = level.Share;
         Record.ClearSaveData();
-        Open();
+        Open({}, false, level.Picture);
         EXPECT_EQ(CountStored({1024, 1027}), level.Count) << level.Share;
     }
     EXPECT_THAT(Log.Warnings, ElementsAre("降低难度的X的数量大于总数，请检查关卡参数"));
