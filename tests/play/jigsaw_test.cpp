@@ -124,7 +124,9 @@ TEST_F(JigsawTest, AWonPieceWaitsInTheTrayAndAFingerShowsItsWayUntilItIsPlaced) 
     Shot("jigsaw-guide");
     ASSERT_TRUE(IsShown("EffectFinger"));
     const Cell home = Client::Ins->Game->GetJigsawInfo(1)->PuzzlePieceInfos.Values().at(0)->PosCorrect;
-    DragPiece("Piece1", home);
+    Carry("Piece1", CenterOf(SlotPath(home)));
+    EXPECT_TRUE(IsDrawnOver("SelectedJigsawCell", "EffectFinger"));
+    Game().Up(0);
     Wait(1.7);
     EXPECT_FALSE(IsShown("EffectFinger"));
 

@@ -36,6 +36,8 @@ protected:
     void Drag(Vec2 from, Vec2 to);
 
     bool IsShown(std::string_view path) const;
+    // Both are on display, and the first is drawn after the second.
+    bool IsDrawnOver(std::string_view above, std::string_view below) const;
     Vec2 CenterOf(std::string_view path);
     // The text of the object, or of the first one below it.
     std::string TextOf(std::string_view path);
