@@ -183,6 +183,8 @@ TEST_F(AdventureMapTest, FullSlotsBringTheGuideWhoseChestStaysInReach) {
     Wait(0.5);
     Shot("adventure-slots-guide");
     ASSERT_TRUE(IsOpen("UI/AdventureStartGameGuideBoard"));
+    EXPECT_FALSE(
+        Game().Find("GuideFinger/Hand").Place.Overlaps(Game().Find("Slot0/obj_BtnOpen/Countdown").Place));
 
     const Vec2 slot = CenterOf("Slot0");
     Drag(slot, slot + Vec2{400, 0});

@@ -311,7 +311,8 @@ TEST_F(Board, ALevelThatCannotBeBuiltIsLoggedAndCanBeLeft) {
         Client::Ins->Game->CurrentLevelData = &level.Row;
         Client::Ins->Game->CurrentLevelType = level.Type;
         GameBoard::Show(false);
-        Wait(0.1);
+        // Long enough after the last Back that this one is not taken for its second click.
+        Wait(0.3);
 
         EXPECT_THAT(Game().TakeLog().Errors, ElementsAre(HasSubstr(level.Error)));
         EXPECT_FALSE(IsShown("Cell") || IsShown("ToggleTip"));

@@ -1,3 +1,5 @@
+#include "engine/graphics/text.h"
+#include "engine/scene/screen.h"
 #include "play/puzzle_fixture.h"
 
 namespace tallygrid {
@@ -36,6 +38,40 @@ protected:
         Game().Move(1, start + apart + way);
         Game().Up(0);
         Game().Up(1);
+    }
+
+    // Where the digits of a clue stand, in window pixels.
+    Rect InkOf(std::string_view clues) {
+        const Text& text = Game().Find(clues).Object->Require<Text>();
+        const float height = text.Layout().Size * TextLayout::CapHeight;
+        std::optional<Rect> ink;
+        for (const PlacedGlyph& glyph : text.Layout().Glyphs) {
+            const Vec2 a = screen::ToPixels(text.Object().ToScreen(glyph.Pen));
+            const Vec2 b = screen::ToPixels(text.Object().ToScreen(glyph.Pen + Vec2{glyph.Advance, height}));
+            const Rect box = Rect{a, a}.Union({b, b});
+            ink = ink ? ink->Union(box) : box;
+        }
+        return ink.value();
+    }
+
+    // The strips on display that the other strips cut. Each of their clues is whole beyond that cut, or
+    // hidden.
+    int CheckCutStrips(int side) {
+        // Window pixels run left to right and top down, as the strips do.
+        const auto check = [this](const std::string& strip, int axis, float edge) {
+            if (!IsShown(strip)) return 0;
+            const Rect place = Game().Find(strip).Place;
+            if (place.Min[axis] >= edge || place.Max[axis] <= edge) return 0;
+            const std::string clues = strip + "/Clues";
+            EXPECT_TRUE(!IsShown(clues) || InkOf(clues).Min[axis] >= edge - 0.5f) << strip;
+            return 1;
+        };
+        const float rowsEnd = Strips("Row").Max.x;
+        const float columnsEnd = Strips("Col").Max.y;
+        int cut = 0;
+        for (int i = 0; i < side; ++i)
+            cut += check(fmt::format("Col{}", i), 0, rowsEnd) + check(fmt::format("Row{}", i), 1, columnsEnd);
+        return cut;
     }
 
     Rect _wholeGrid;
@@ -104,6 +140,18 @@ TEST_F(BoardZoom, ASecondFingerTakesBackAStrokeButNoHint) {
 
     EXPECT_EQ(Marks(), hinted);
     EXPECT_EQ(Puzzle().operateStack_Pre.size(), 1u);
+}
+
+TEST_F(BoardZoom, PinnedStripsCutNoClueInHalf) {
+    Open(35);
+    Pinch(CenterOfCell({12, 20}), 225);
+    int cut = 0;
+    for (int step = 0; step < 8; ++step) {
+        cut += CheckCutStrips(35);
+        Pan({7, 5});
+    }
+    Shot("board-zoomed-strips");
+    EXPECT_GT(cut, 8);
 }
 
 TEST_F(BoardZoom, StripsStayAtTheEdgeOfAPanUnlessLetGo) {

@@ -171,6 +171,8 @@ TEST_F(ChestsTest, TheThirdSlotIsAVipsAndOutlastsTheWeekUntilEmptied) {
     Tap("obj_BtnUnlock");
     EXPECT_TRUE(SaveFile().Get("ModGame.IsVipGirdUnlock").OptBool());
     for (int kind = 1; kind <= 3; ++kind) GiveChest(kind, 0, {10, 1});
+    // The chest's button stands where the unlocking one was, and a tap at once would be a double click.
+    Wait(0.3);
 
     Client::Ins->Player->IsVip = false;
     GameModule::EventOnChangeVip.Trigger(false);

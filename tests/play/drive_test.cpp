@@ -11,8 +11,9 @@ using Drive = PlayFixture;
 
 TEST_F(Drive, RefusesBadCommandsAndGoesOn) {
     Launch();
-    for (const char* line : {"", "jump", "wait", "wait -1", "wait nan", "wait 1 2", "down 3 1 1", "up",
-                             "tap Nothing", "key Nokey", "network maybe", "shot /dev/null/frame.png"}) {
+    for (const char* line :
+         {"", "jump", "wait", "wait -1", "wait nan", "wait 1 2", "down 3 1 1", "up", "tap Nothing",
+          "key Nokey", "network maybe", "pointer pen", "shot /dev/null/frame.png"}) {
         const JObject answer = Execute(Game(), line);
         EXPECT_FALSE(answer["ok"].AsBool()) << line;
         EXPECT_NE(answer["error"].AsString(), "") << line;

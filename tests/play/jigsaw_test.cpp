@@ -73,13 +73,14 @@ protected:
                JigsawManager::Ins()->GetJigsawPieceSpriteFromXY(jigsawID, piece.x, piece.y);
     }
 
-    // Sets out straight up, and stops with the floating copy over `place`.
-    void Carry(std::string_view from, Vec2 place) {
+    // Sets out straight up, and stops with the floating copy over `place`, which lies `belowCopy` above the
+    // finger or the pointer.
+    void Carry(std::string_view from, Vec2 place, Vec2 belowCopy = BelowCopy) {
         const Vec2 start = CenterOf(from);
         Game().Down(0, start);
         Game().Move(0, start - Vec2{0, 15});
-        Game().Move(0, place + BelowCopy + Vec2{1, 0});
-        Game().Move(0, place + BelowCopy);
+        Game().Move(0, place + belowCopy + Vec2{1, 0});
+        Game().Move(0, place + belowCopy);
     }
     void DragPiece(std::string_view from, Cell to) {
         Carry(from, CenterOf(SlotPath(to)));
@@ -123,7 +124,9 @@ TEST_F(JigsawTest, AWonPieceWaitsInTheTrayAndAFingerShowsItsWayUntilItIsPlaced) 
     Shot("jigsaw-guide");
     ASSERT_TRUE(IsShown("EffectFinger"));
     const Cell home = Client::Ins->Game->GetJigsawInfo(1)->PuzzlePieceInfos.Values().at(0)->PosCorrect;
-    DragPiece("Piece1", home);
+    Carry("Piece1", CenterOf(SlotPath(home)));
+    EXPECT_TRUE(IsDrawnOver("SelectedJigsawCell", "EffectFinger"));
+    Game().Up(0);
     Wait(1.7);
     EXPECT_FALSE(IsShown("EffectFinger"));
 
@@ -157,6 +160,21 @@ TEST_F(JigsawTest, ATrayPieceLocksOnItsSlotRestsOnAnotherAndStaysAwayFromATakenO
     Reopen();
     EXPECT_THAT(SavedPlaces(), ElementsAre(Cell{3, 4}, Cell{8, 2}, InTray));
     EXPECT_TRUE(Shows({8, 2}, {5, 5}));
+}
+
+TEST_F(JigsawTest, UnderTheMouseThePieceSitsAtThePointerAndDropsThere) {
+    OpenCollection({{1, {{{3, 4}}, {{5, 5}, {8, 2}}}}});
+    Game().UseMouse(true);
+    Carry("Piece1", CenterOf(SlotPath({3, 4})), Vec2(0));
+    EXPECT_LT(Length(CenterOf("SelectedJigsawCell") - CenterOf(SlotPath({3, 4}))), 1);
+    Game().Up(0);
+    Carry(SlotPath({8, 2}), CenterOf(SlotPath({5, 5})), Vec2(0));
+    EXPECT_LT(Length(CenterOf("SelectedJigsawCell") - CenterOf(SlotPath({5, 5}))), 1);
+    Game().Up(0);
+    EXPECT_EQ(CompletedPieces, 2);
+
+    Reopen();
+    EXPECT_THAT(SavedPlaces(), ElementsAre(Cell{3, 4}, Cell{5, 5}));
 }
 
 TEST_F(JigsawTest, ABoardPieceMovesBouncesOffATakenSlotAndLeavesForTheTray) {

@@ -100,6 +100,15 @@ std::string PlayFixture::TextOf(std::string_view path) {
     return text->GetText();
 }
 
+bool PlayFixture::IsDrawnOver(std::string_view above, std::string_view below) const {
+    const std::vector<DisplayedObject> shown = DisplayedObject::All();
+    const auto place = [&](std::string_view path) {
+        const SceneObject* object = _driver->Find(path).Object;
+        return std::ranges::find(shown, object, &DisplayedObject::Object) - shown.begin();
+    };
+    return place(above) > place(below);
+}
+
 bool PlayFixture::IsTextShown(std::string_view text) const {
     return std::ranges::any_of(DisplayedObject::All(), [text](const DisplayedObject& shown) {
         const Text* label = shown.Object->GetComponent<Text>();

@@ -39,6 +39,8 @@ protected:
     bool IsShown(std::string_view path) const;
     // Whether the object is on display, and a press at its centre would meet another that lies over it.
     testing::AssertionResult IsCovered(std::string_view path) const;
+    // Both are on display, and the first is drawn after the second.
+    bool IsDrawnOver(std::string_view above, std::string_view below) const;
     Vec2 CenterOf(std::string_view path);
     // The text of the object, or of the first one below it.
     std::string TextOf(std::string_view path);

@@ -79,6 +79,27 @@ TEST_F(Shop, EveryPackPaysWhatItShowsAndNothingWhenCancelled) {
     EXPECT_EQ(TextOf("BtnCoin"), "73800");
 }
 
+// A quick double click on the host's Buy: the panel is gone before the second click, which would otherwise
+// land on the shop's own button beneath it and order again.
+TEST_F(Shop, AQuickDoubleClickOnBuyBuysOnce) {
+    LaunchAtHome();
+    GoToPage("TabShop");
+    Tap("BtnDiamond");
+    Tap("Diamonds/Tiles/Pack0/BtnBuy");
+    Wait(0.1);
+    const Vec2 buy = CenterOf("ConfirmOrder");
+    Game().Tap(buy);
+    Game().Tap(buy);
+    Wait(0.5);
+    EXPECT_FALSE(IsShown("ConfirmOrder"));
+    EXPECT_EQ(Saved(ItemType::Diamond), StartDiamonds + 1000);
+
+    Wait(0.5);
+    Tap("Diamonds/Tiles/Pack0/BtnBuy");
+    AnswerHost("ConfirmOrder");
+    EXPECT_EQ(Saved(ItemType::Diamond), StartDiamonds + 2000);
+}
+
 TEST_F(Shop, TheSpecialGiftSellsOnceAtItsFirstPriceInEitherShop) {
     LaunchAtHome();
     Tap("BtnDiamond");

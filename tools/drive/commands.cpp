@@ -80,6 +80,12 @@ void SetNetwork(Call& call) {
     call.Game.RunFrames(1);
 }
 
+void ChoosePointer(Call& call) {
+    const std::string device = call.Trimmed();
+    if (device != "mouse" && device != "touch") throw std::invalid_argument("the pointer is mouse or touch");
+    call.Game.UseMouse(device == "mouse");
+}
+
 void ListObjects(Call& call) {
     JArray objects;
     for (const DisplayedObject& object : DisplayedObject::All()) objects.Add(object.ToJson());
@@ -101,6 +107,7 @@ const std::map<std::string_view, Command> Commands{
     {"down", {"F X Y", [](Call& call) { call.Game.Down(call.Finger(), call.Place(1)); }}},
     {"move", {"F X Y", [](Call& call) { call.Game.Move(call.Finger(), call.Place(1)); }}},
     {"up", {"F", [](Call& call) { call.Game.Up(call.Finger()); }}},
+    {"pointer", {"mouse|touch", ChoosePointer}},
     {"wheel",
      {"X Y STEPS", [](Call& call) { call.Game.Wheel(call.Place(0), call.Signed(2, MostWheelSteps)); }}},
     {"key", {"NAME...", PressKey}},

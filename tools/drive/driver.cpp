@@ -76,15 +76,15 @@ void Driver::MoveClock(double seconds) {
 }
 
 void Driver::Down(int finger, Vec2 place) {
-    Send({InputEvent::Kind::Down, finger, place});
+    Send({.Type = InputEvent::Kind::Down, .Finger = finger, .Pixel = place, .FromMouse = _usesMouse});
 }
 
 void Driver::Move(int finger, Vec2 place) {
-    Send({InputEvent::Kind::Move, finger, place});
+    Send({.Type = InputEvent::Kind::Move, .Finger = finger, .Pixel = place, .FromMouse = _usesMouse});
 }
 
 void Driver::Up(int finger) {
-    Send({InputEvent::Kind::Up, finger});
+    Send({.Type = InputEvent::Kind::Up, .Finger = finger, .FromMouse = _usesMouse});
 }
 
 void Driver::Tap(Vec2 place) {

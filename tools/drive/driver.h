@@ -40,6 +40,9 @@ public:
     void Wait(double seconds);
     void MoveClock(double seconds);
 
+    // Whether the presses, moves and releases that follow come from the mouse, as in a desktop's window, or
+    // from fingers on a screen. They come from fingers at first.
+    void UseMouse(bool usesMouse) { _usesMouse = usesMouse; }
     void Down(int finger, Vec2 place);
     void Move(int finger, Vec2 place);
     void Up(int finger);
@@ -76,6 +79,7 @@ private:
     TemplatePtr _shown;
     std::int64_t _frames = 0;
     bool _isPaused = false;
+    bool _usesMouse = false;
     bool _hasWaitedForReplies = false;
 };
 

@@ -14,15 +14,26 @@ constexpr std::string_view SpanEnd = "</color>";
 constexpr std::u32string_view NeverFirst = U"，。、！？；：）》」』”’…—,.!?;:)%";
 constexpr std::u32string_view NeverLast = U"（《「『“‘(";
 constexpr float Slack = 0.01f;
+// A line ends at a blank or after punctuation rather than between two characters once it is filled so far.
+constexpr float LeastFillBeforeAPause = 1 / 3.f;
 
 bool IsIdeographic(char32_t character) {
     return character >= 0x2e80;
 }
 
+bool IsNeverFirst(char32_t character) {
+    return NeverFirst.find(character) != NeverFirst.npos;
+}
+
 bool CanBreakBetween(char32_t before, char32_t after) {
     if (before == U' ' || after == U' ') return true;
-    if (NeverFirst.find(after) != NeverFirst.npos || NeverLast.find(before) != NeverLast.npos) return false;
+    if (IsNeverFirst(after) || NeverLast.find(before) != NeverLast.npos) return false;
     return IsIdeographic(before) || IsIdeographic(after) || before == U'-';
+}
+
+// A break where the text pauses anyway, so that no word is cut.
+bool IsPause(char32_t before, char32_t after) {
+    return before == U' ' || after == U' ' || before == U'-' || IsNeverFirst(before);
 }
 
 // Takes a tag that begins or ends a span off the front of `text`.
@@ -78,15 +89,26 @@ struct LineEnd {
 LineEnd FindLineEnd(std::span<const PlacedGlyph> rest, float maxWidth) {
     float width = 0;
     size_t lastBreak = 0;
+    size_t lastPause = 0;
     for (size_t i = 0; i < rest.size(); ++i) {
         if (rest[i].Character == U'\n') return {i, i + 1};
-        if (i > 0 && CanBreakBetween(rest[i - 1].Character, rest[i].Character)) lastBreak = i;
+        if (i > 0 && CanBreakBetween(rest[i - 1].Character, rest[i].Character)) {
+            lastBreak = i;
+            if (IsPause(rest[i - 1].Character, rest[i].Character) &&
+                width >= maxWidth * LeastFillBeforeAPause)
+                lastPause = i;
+        }
         width += rest[i].Advance;
         if (i == 0 || rest[i].Character == U' ' || width <= maxWidth + Slack) continue;
-        if (lastBreak == 0) return {i, i, false, true};
-        size_t length = lastBreak;
+        if (lastBreak == 0) {
+            // Even a word cut in two keeps its closing punctuation.
+            while (i < rest.size() && IsNeverFirst(rest[i].Character)) ++i;
+            return {i, i, i == rest.size(), true};
+        }
+        const size_t next = lastPause > 0 ? lastPause : lastBreak;
+        size_t length = next;
         while (length > 0 && rest[length - 1].Character == U' ') --length;
-        return {length, lastBreak};
+        return {length, next};
     }
     return {rest.size(), rest.size(), true};
 }

@@ -37,7 +37,8 @@ struct PlacedGlyph {
 };
 
 // A text broken into lines and placed in a box. Latin text breaks at blanks, Chinese between characters but
-// never before closing punctuation. CR LF is one break.
+// never before closing punctuation, not even inside a word too long for its line. A line that is a third full
+// ends at its last blank or punctuation rather than between two characters of a word. CR LF is one break.
 struct TextLayout {
     // The height of capitals and digits as a share of the size. A line centres them.
     static constexpr float CapHeight = 0.7f;

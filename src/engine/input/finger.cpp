@@ -25,17 +25,19 @@ void Send(const Ref<SceneObject>& target, void (Handler::*notice)(PointerEvent&)
 
 }  // namespace
 
-void Finger::Down(int number, Vec2 position) {
+void Finger::Down(int number, Vec2 position, bool fromMouse) {
     if (_isDown) Up();
     _isDown = true;
     _hasTravelled = false;
     _position = position;
+    _isSwallowed = FollowsAClosingClick(position);
+    if (_isSwallowed) return;
 
     SceneObject* hit = input::HitAt(position);
     _pressTarget = NearestHandler<PressHandler>(hit);
     const bool isRepeat = _pressTarget && _pressTarget == _lastClicked &&
                           frame_time::UnscaledTime() - _lastClickTime < DoubleClickSeconds;
-    _event = {number, position, position, Vec2(0), isRepeat ? _event.ClickCount + 1 : 1, hit};
+    _event = {number, position, position, Vec2(0), isRepeat ? _event.ClickCount + 1 : 1, hit, fromMouse};
     if (input::Focus() && &input::Focus()->Object() != _pressTarget.Get()) input::SetFocus(nullptr);
 
     Hover(hit);
@@ -45,7 +47,7 @@ void Finger::Down(int number, Vec2 position) {
 
 void Finger::Move(Vec2 position) {
     const Vec2 from = std::exchange(_position, position);
-    if (!_isDown || position == from) return;
+    if (!_isDown || _isSwallowed || position == from) return;
 
     const int steps =
         std::clamp(static_cast<int>(std::ceil(Length(position - from) / HoverStep)), 1, MostHoverSteps);
@@ -97,7 +99,15 @@ void Finger::Up() {
 
     _lastClicked = isClick ? _pressTarget : nullptr;
     _lastClickTime = frame_time::UnscaledTime();
+    _lastClickPosition = _position;
+    // Closing is being destroyed, hidden, or shut to input, as a dialog is from the moment it starts to go.
+    _lastClickClosed = isClick && (!_pressTarget || !_pressTarget->IsActive() || !HearsInput(*_pressTarget));
     _pressTarget = nullptr;
+}
+
+bool Finger::FollowsAClosingClick(Vec2 position) const {
+    return _lastClickClosed && frame_time::UnscaledTime() - _lastClickTime < DoubleClickSeconds &&
+           Length(position - _lastClickPosition) < DragThreshold;
 }
 
 void Finger::Hover(SceneObject* hit) {

@@ -69,7 +69,7 @@ void Deliver(const InputEvent& event) {
     switch (event.Type) {
         case Down:
             state.WentDown.set(event.Finger);
-            finger.Down(event.Finger, position);
+            finger.Down(event.Finger, position, event.FromMouse);
             break;
         case Move: finger.Move(position); break;
         case Up:

@@ -62,6 +62,8 @@ struct InputEvent {
     Vec2 Pixel{0};
     float Steps = 0;
     std::string Text;
+    // A press, move or release of the mouse rather than of a finger on the screen.
+    bool FromMouse = false;
 };
 
 namespace input {

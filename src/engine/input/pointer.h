@@ -16,6 +16,8 @@ struct PointerEvent {
     int ClickCount = 0;
     // The object whose graphic was pressed.
     Ref<SceneObject> Pressed;
+    // The mouse's pointer, which hides nothing beneath it, rather than a finger.
+    bool FromMouse = false;
 };
 
 // Components implement these interfaces. An event goes from the graphic under the pointer up to the nearest

@@ -119,15 +119,16 @@ void Window::Handle(const SDL_Event& event) {
             const bool isDown = event.type == SDL_MOUSEBUTTONDOWN;
             const Vec2 pixel = ToPixels(event.button.x, event.button.y);
             if (event.button.button == SDL_BUTTON_LEFT)
-                input::Push({isDown ? Kind::Down : Kind::Up, 0, pixel});
+                input::Push({.Type = isDown ? Kind::Down : Kind::Up, .Pixel = pixel, .FromMouse = true});
             if (event.button.button == SDL_BUTTON_RIGHT)
                 input::Push({isDown ? Kind::RightDown : Kind::RightUp, 0, pixel});
             break;
         }
         case SDL_MOUSEMOTION: {
             const bool isRightDrag = event.motion.state & SDL_BUTTON_RMASK;
-            input::Push(
-                {isRightDrag ? Kind::RightMove : Kind::Move, 0, ToPixels(event.motion.x, event.motion.y)});
+            input::Push({.Type = isRightDrag ? Kind::RightMove : Kind::Move,
+                         .Pixel = ToPixels(event.motion.x, event.motion.y),
+                         .FromMouse = true});
             break;
         }
         case SDL_MOUSEWHEEL: {

@@ -50,6 +50,8 @@ void BlockManager::PlaceStrips() {
     const SceneObject& columns = ColLimit_Layout_->Object();
     Corner->SetSize({rows.Width(), columns.Height()});
     Corner->SetLocalPosition({rows.LocalPosition().x, columns.LocalPosition().y});
+    RowLimit_Layout_->KeepCluesClearOf(columns.LocalPosition().y - columns.Height() / 2);
+    ColLimit_Layout_->KeepCluesClearOf(rows.LocalPosition().x + rows.Width() / 2);
 }
 
 void BlockManager::SetHideRowState(bool state) {

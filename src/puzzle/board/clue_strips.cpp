@@ -14,6 +14,7 @@ void ClueStrips::Init(const SceneObject& grid) {
     _originalSize = Object().Size();
     _itemOriginalSize = Strip(0).Object().Size();
     _itemOriginalGap = Object().Require<LayoutGroup>().Spacing();
+    _clueAlignment = Strip(0).Label().Style().Alignment;
 
     const int axis = DepthAxis();
     _gridDistance = Outward() * Object().LocalPosition()[axis] - _originalSize[axis] / 2 - EdgeOf(grid);
@@ -52,6 +53,37 @@ bool ClueStrips::Follow(const SceneObject& grid) {
     position[axis] = Outward() * (isBeyond && !ScrollsAway ? atVisibleEdge : besideGrid);
     Object().SetLocalPosition(position);
     return isBeyond;
+}
+
+// Along the run the strips are counted from the covered side: left to right for the columns, top down for the
+// rows. The layout puts half a gap before the first strip, as it does between two.
+void ClueStrips::KeepCluesClearOf(float coverEdge) {
+    const int axis = RunAxis();
+    const float toRun = _isRow ? -1 : 1;
+    const float run = Object().Size()[axis];
+    const float pitch = run / static_cast<float>(_strips.size());
+    const float gap = Object().Require<LayoutGroup>().Spacing();
+    const float edge = toRun * coverEdge;
+    const float first = toRun * Object().LocalPosition()[axis] - run / 2;
+
+    for (size_t i = 0; i < _strips.size(); ++i) {
+        Text& label = _strips[i]->Label();
+        const float from = first + static_cast<float>(i) * pitch + gap / 2;
+        const float to = from + pitch - gap;
+        const float length = label.PreferredSize()[axis];
+        const bool isCut = edge > from && edge < to;
+        const bool fits = !isCut || to - edge >= length;
+        label.Object().SetActive(fits);
+        if (!fits) continue;
+
+        // The share of the free room before the clue, counted along the run, for the middle of what is in
+        // sight.
+        const float before = (edge + to - length) / 2 - from;
+        const float share = isCut ? std::clamp(before / (to - from - length), 0.f, 1.f) : -1;
+        TextStyle style = label.Style();
+        style.Alignment[axis] = share < 0 ? _clueAlignment[axis] : _isRow ? 1 - share : share;
+        if (style.Alignment != label.Style().Alignment) label.SetStyle(style);
+    }
 }
 
 float ClueStrips::EdgeOf(const SceneObject& grid) const {

@@ -25,6 +25,10 @@ public:
     void Resize(float scale);
     // Moves the strips beside the grid. True when that place lies beyond the visible area.
     bool Follow(const SceneObject& grid);
+    // Keeps each clue whole in the part of its strip that the other strips leave in sight, or hides it when
+    // it does not fit there. The other strips end at `coverEdge` along these strips' run, in the space of
+    // their parent, and cover what lies before it: left of it for the columns, above it for the rows.
+    void KeepCluesClearOf(float coverEdge);
     // With this the strips leave the visible area with the grid.
     bool ScrollsAway = false;
 
@@ -33,6 +37,7 @@ public:
 private:
     // The axis along which a strip leads away from the grid, and the sign of that way.
     int DepthAxis() const { return _isRow ? 0 : 1; }
+    int RunAxis() const { return 1 - DepthAxis(); }
     float Outward() const { return _isRow ? -1 : 1; }
     // How far outward from the middle of the board the strips' side of the grid lies.
     float EdgeOf(const SceneObject& grid) const;
@@ -43,6 +48,7 @@ private:
     Vec2 _itemOriginalSize{0};
     float _itemOriginalGap = 0;
     float _gridDistance = 0;
+    Vec2 _clueAlignment{0.5f};
     int LimitText_OriginalSize_ = 0;
 };
 

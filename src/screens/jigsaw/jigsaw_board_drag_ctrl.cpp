@@ -13,7 +13,7 @@ void JigsawBoardDragCtrl::OnBeginDrag(PointerEvent&) {
 }
 
 void JigsawBoardDragCtrl::OnDrag(PointerEvent& event) {
-    if (_held) Carry(*_held, event.Position);
+    if (_held) Carry(*_held, event);
 }
 
 void JigsawBoardDragCtrl::OnEndDrag(PointerEvent& event) {
@@ -21,7 +21,7 @@ void JigsawBoardDragCtrl::OnEndDrag(PointerEvent& event) {
     if (!piece) return;
     ClosePreview();
 
-    JigsawPieceInBoardIconInfo* target = JigsawPieceInBoardIconInfo::At(event.Position + offsetY);
+    JigsawPieceInBoardIconInfo* target = JigsawPieceInBoardIconInfo::At(event.Position + CopyOffset(event));
     if (!target) {
         piece->SetPlaced(false);
     } else if (target->CanTake(*piece)) {

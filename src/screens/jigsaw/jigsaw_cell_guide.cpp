@@ -34,6 +34,8 @@ void JigsawCell::JigsawGuide() {
 
     const Vec2 slotTop = slot->Object().ToScreen(slot->Object().LocalRect().At({0.5f, 1}));
     goEffect = UIMod<>::GetTemplate("Effect/EffectFinger")->Instantiate(&Object());
+    // Under the copy of a dragged piece, which would otherwise lie beneath the hand.
+    goEffect->SetSiblingIndex(SelectedJigsawCell->SiblingIndex());
     goEffect->SetWorldPosition(StartEffectPos->WorldPosition() + StartOffset);
     const Ref<Graphic> hand = goEffect->Require<Image>();
     tween::Sequence(goEffect)

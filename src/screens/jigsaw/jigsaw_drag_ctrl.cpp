@@ -10,7 +10,8 @@ namespace {
 
 // A first move that goes further sideways than this scrolls the tray.
 constexpr float ScrollDistance = 15;
-constexpr Vec2 DropOffset{0, PieceDrag::offsetY.y + 10};
+// A finger drops a tray piece a little above its floating copy.
+constexpr Vec2 FingerDropOffset{0, PieceDrag::offsetY.y + 10};
 
 }  // namespace
 
@@ -29,14 +30,14 @@ void JigsawDragCtrl::OnDrag(PointerEvent& event) {
     if (event.Finger != _finger) return;
     if (_state == JigsawCellState::None && event.Position != startPos) Decide(event);
     if (_state == JigsawCellState::Scroll) scroller->OnDrag(event);
-    if (_state == JigsawCellState::Drag) Carry(*_pieceInfo, event.Position);
+    if (_state == JigsawCellState::Drag) Carry(*_pieceInfo, event);
 }
 
 void JigsawDragCtrl::OnEndDrag(PointerEvent& event) {
     if (event.Finger != _finger || _state == JigsawCellState::None) return;
     if (_state == JigsawCellState::Drag) {
         ClosePreview();
-        DropAt(event.Position + DropOffset);
+        DropAt(event.Position + (event.FromMouse ? CopyOffset(event) : FingerDropOffset));
         EventManager::JigsawItem_OnCellDragEnd.Trigger();
     }
     scroller->OnEndDrag(event);

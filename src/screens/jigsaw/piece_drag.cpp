@@ -25,9 +25,10 @@ void PieceDrag::Lift(const JigSawPieceInfo& piece) const {
                                                      jigsaw_pieces::PictureOf(piece));
 }
 
-void PieceDrag::Carry(const JigSawPieceInfo& piece, Vec2 pointer) {
-    EventManager::JigsawItem_OnCellDraging.Trigger(pointer + offsetY);
-    Preview(piece, JigsawPieceInBoardIconInfo::At(pointer + offsetY));
+void PieceDrag::Carry(const JigSawPieceInfo& piece, const PointerEvent& event) {
+    const Vec2 copy = event.Position + CopyOffset(event);
+    EventManager::JigsawItem_OnCellDraging.Trigger(copy);
+    Preview(piece, JigsawPieceInBoardIconInfo::At(copy));
 }
 
 void PieceDrag::ClosePreview() {

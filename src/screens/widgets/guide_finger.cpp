@@ -17,7 +17,8 @@ void GuideFinger::SetIsPaint(bool isPaint) {
 void GuideFinger::OnUpdate() {
     if (!_target) return;
     const Vec2 middle = Object().Parent()->FromScreen(_target->ScreenRect().Center());
-    Object().SetLocalPosition(middle + _shift + FingerOffset);
+    const Vec2 toMiddle = Affine::Placing(Vec2(0), Object().Scale(), Object().Rotation()).Point(FingerOffset);
+    Object().SetLocalPosition(middle + _shift + toMiddle);
 }
 
 }  // namespace tallygrid

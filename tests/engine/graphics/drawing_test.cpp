@@ -98,8 +98,27 @@ TEST_F(Drawing, BatchesShapesDrawingsAndTextAndAsksForAFrameOnlyOnChange) {
 TEST_F(Drawing, BreaksLinesAsEachScriptDoes) {
     EXPECT_THAT(Lines("one two three", 420), ElementsAre("one two", "three"));
     EXPECT_THAT(Lines("a\r\nb\n\nc", 420), ElementsAre("a", "b", "", "c"));
-    EXPECT_THAT(Lines("填满方格，揭開圖畫", 420), ElementsAre("填满方", "格，揭開", "圖畫"));
     EXPECT_THAT(Lines("<color=#ff0000>1</color> <b>", 900), ElementsAre("1 <b>"));
+}
+
+// An ideograph is 100 wide.
+TEST_F(Drawing, BreaksChineseAtAPauseFirstAndNeverBeforeClosingPunctuation) {
+    const struct {
+        const char* Text;
+        float Width;
+        std::vector<std::string> Expected;
+    } cases[] = {
+        {"填满方格，揭開圖畫", 420, {"填满方", "格，", "揭開圖畫"}},
+        {"这个 1 该涂哪里？上方的数字对应每一直行。",
+         720,
+         {"这个 1", "该涂哪里？", "上方的数字对应", "每一直行。"}},
+        {"涂满四格。滑动手指把它们涂上吧。", 1120, {"涂满四格。", "滑动手指把它们涂上吧。"}},
+        // A pause so early would leave the line nearly empty.
+        {"好，一二三四五六七八", 620, {"好，一二三四", "五六七八"}},
+        {"一二三四五六。", 620, {"一二三四五", "六。"}},
+        {"一。。。。", 250, {"一。。。。"}},
+    };
+    for (const auto& test : cases) EXPECT_EQ(Lines(test.Text, test.Width), test.Expected) << test.Text;
 }
 
 TEST_F(Drawing, ShrinksATextToFitAndSaysWhenItCannot) {

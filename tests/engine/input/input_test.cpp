@@ -43,6 +43,17 @@ class Drags : public Listener, public DragHandler {
     void OnEndDrag(PointerEvent&) override { Note("end"); }
 };
 
+// Clicked, it closes its object in the way that the object's name says.
+class ClosesOnClick : public Listener, public PressHandler {
+    void OnPointerClick(PointerEvent&) override {
+        Note("click");
+        const std::string& how = Object().Name();
+        if (how == "Destroyed") Object().Destroy();
+        if (how == "Hidden") Object().SetActive(false);
+        if (how == "Shut") Object().AddComponent<CanvasGroup>().Interactable = false;
+    }
+};
+
 class TakesBackKey : public Listener, public BackKeyHandler {
     bool OnBackKey() override {
         Note("back");
@@ -57,6 +68,7 @@ protected:
         ComponentRegistry::Ins().Add<Entries>("Entries");
         ComponentRegistry::Ins().Add<Drags>("Drags");
         ComponentRegistry::Ins().Add<TakesBackKey>("TakesBackKey");
+        ComponentRegistry::Ins().Add<ClosesOnClick>("ClosesOnClick");
     }
 
     std::vector<Gesture::Kind> GestureKinds() {
@@ -108,6 +120,31 @@ TEST_F(Input, CountsClicksAndDropsThoseThatEndElsewhere) {
     Up();
     Tap(Middle);
     EXPECT_THAT(TakeHeard(), ElementsAre("A down", "A up"));
+}
+
+TEST_F(Input, TheSecondClickOfAQuickDoubleClickThatClosedItsTargetReachesNothing) {
+    const auto build = [this](const std::string& how) -> SceneObject& {
+        return Build(
+            fmt::format("<Object><Image id='Beneath' size='600'><Presses/></Image><Image "
+                        "id='{}'><ClosesOnClick/></Image></Object>",
+                        how));
+    };
+    for (const std::string how : {"Destroyed", "Hidden", "Shut"}) {
+        SceneObject& root = build(how);
+        Tap(Middle);
+        Tap(Middle + Vec2(10, 0));
+        EXPECT_THAT(TakeHeard(), ElementsAre(how + " click")) << how;
+        Tap(Middle + Vec2(100, 0));
+        EXPECT_THAT(TakeHeard(), ElementsAre("Beneath down", "Beneath up", "Beneath click 1")) << how;
+        root.Destroy();
+        RunFrames();
+    }
+
+    build("Destroyed");
+    Tap(Middle);
+    RunFor(0.3f);
+    Tap(Middle);
+    EXPECT_THAT(TakeHeard(), ElementsAre("Destroyed click", "Beneath down", "Beneath up", "Beneath click 1"));
 }
 
 TEST_F(Input, ADragTakesThePressOver) {

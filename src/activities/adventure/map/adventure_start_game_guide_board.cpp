@@ -14,7 +14,10 @@ namespace {
 
 enum Step { NoStep, OpenReadyChest, HurryChest, UnlockVipSlot };
 
-constexpr Vec2 FingerShift{0, -60};
+// The hand is turned to come down from the upper right, and its tip rests a little above the slot's middle:
+// the countdown along the slot's foot stays in sight.
+constexpr float HandTurn = 90;
+constexpr Vec2 FingerShift{0, 10};
 
 Step DueStep() {
     const GameModule& game = *Client::Ins->Game;
@@ -65,6 +68,7 @@ void AdventureStartGameGuideBoard::ShowGuideTip() {
 }
 
 void AdventureStartGameGuideBoard::FrameSlot(SceneObject& slot) {
+    Object().Find("GuideFinger")->SetRotation(HandTurn);
     Object().Require<ChestGuide>().PointAt(slot, slot, FingerShift);
 }
 
