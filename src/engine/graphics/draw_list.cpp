@@ -20,20 +20,24 @@ void Finish(DrawList& list, DrawList::Item& item) {
     LookHash look;
     Rect clips;
     ForEachSegment(list, item, [&](const DrawList::Batch& batch, int, int count) {
-        look.Add(reinterpret_cast<std::uintptr_t>(batch.Source.get()));
-        look.Add(batch.Clip);
-        look.Add(static_cast<std::uint64_t>(count));
+        look.Add(reinterpret_cast<std::uintptr_t>(batch.Source.get()), static_cast<std::uint64_t>(count));
+        look.Add(batch.Clip.Min.x, batch.Clip.Min.y, batch.Clip.Max.x, batch.Clip.Max.y);
         clips = clips.IsEmpty() ? batch.Clip : clips.Union(batch.Clip);
     });
-    const Vertex& first = list.Vertices[item.FirstVertex];
-    Rect drawn{first.Position, first.Position};
-    for (int i = item.FirstVertex; i < item.FirstVertex + item.VertexCount; ++i) {
-        const Vertex& vertex = list.Vertices[i];
-        look.Add(vertex);
-        drawn = drawn.Union({vertex.Position, vertex.Position});
+    const Vertex* vertices = &list.Vertices[item.FirstVertex];
+    look.AddBytes(vertices, sizeof(Vertex) * item.VertexCount);
+    Rect drawn{vertices[0].Position, vertices[0].Position};
+    for (int i = 1; i < item.VertexCount; ++i)
+        drawn = drawn.Union({vertices[i].Position, vertices[i].Position});
+    // Where the vertices lie in the list is no part of the look.
+    std::uint32_t indices[4] = {};
+    for (int i = 0; i < item.IndexCount; ++i) {
+        indices[i % 4] = static_cast<std::uint32_t>(list.Indices[item.FirstIndex + i] - item.FirstVertex);
+        if (i % 4 == 3 || i == item.IndexCount - 1) {
+            look.AddBytes(indices, sizeof indices);
+            std::ranges::fill(indices, 0);
+        }
     }
-    for (int i = item.FirstIndex; i < item.FirstIndex + item.IndexCount; ++i)
-        look.Add(static_cast<std::uint64_t>(list.Indices[i] - item.FirstVertex));
     item.Look = look.Value();
     // A pixel is drawn when its centre lies within.
     item.Bounds = Rect{Floor(drawn.Min), Ceil(drawn.Max)}.Intersection(clips);

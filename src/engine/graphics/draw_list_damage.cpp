@@ -75,37 +75,31 @@ bool IsAlike(const DrawList& shown, const Item& before, const DrawList& frame, c
     if (before.IndexCount != after.IndexCount || before.VertexCount != after.VertexCount ||
         before.Bounds != after.Bounds)
         return false;
-    if (!std::equal(&shown.Vertices[before.FirstVertex],
-                    &shown.Vertices[before.FirstVertex] + before.VertexCount,
-                    &frame.Vertices[after.FirstVertex]))
+    if (std::memcmp(&shown.Vertices[before.FirstVertex], &frame.Vertices[after.FirstVertex],
+                    sizeof(Vertex) * before.VertexCount) != 0)
         return false;
     for (int i = 0; i < before.IndexCount; ++i) {
         if (shown.Indices[before.FirstIndex + i] - before.FirstVertex !=
             frame.Indices[after.FirstIndex + i] - after.FirstVertex)
             return false;
     }
-    struct Segment {
-        const DrawList::Batch* Batch;
-        int Count;
-    };
-    std::vector<Segment> segments;
-    ForEachSegment(shown, before, [&](const DrawList::Batch& batch, int, int count) {
-        segments.push_back({&batch, count});
-    });
-    size_t next = 0;
-    bool isAlike = true;
-    ForEachSegment(frame, after, [&](const DrawList::Batch& batch, int, int count) {
-        if (!isAlike || next == segments.size()) {
-            isAlike = false;
-            return;
+    // The two must fall into batches alike at the same places.
+    auto old = FirstBatchOf(shown, before), now = FirstBatchOf(frame, after);
+    for (int done = 0; done < before.IndexCount;) {
+        const int oldEnd = std::min(old->FirstIndex + old->IndexCount - before.FirstIndex, before.IndexCount);
+        const int nowEnd = std::min(now->FirstIndex + now->IndexCount - after.FirstIndex, after.IndexCount);
+        if (oldEnd <= done || nowEnd <= done) {
+            if (oldEnd <= done) ++old;
+            if (nowEnd <= done) ++now;
+            continue;
         }
-        const DrawList::Batch& old = *segments[next].Batch;
-        isAlike = old.Source == batch.Source && old.Clip == batch.Clip && segments[next].Count == count &&
-                  (old.SourceVersion == batch.SourceVersion ||
-                   !batch.Source->IsWrittenSince(old.SourceVersion, Texels(frame, after, *batch.Source)));
-        ++next;
-    });
-    return isAlike && next == segments.size();
+        if (oldEnd != nowEnd || old->Source != now->Source || old->Clip != now->Clip) return false;
+        if (old->SourceVersion != now->SourceVersion &&
+            now->Source->IsWrittenSince(old->SourceVersion, Texels(frame, after, *now->Source)))
+            return false;
+        done = oldEnd;
+    }
+    return true;
 }
 
 // Joins regions that overlap or lie close, and then the closest until they are few.

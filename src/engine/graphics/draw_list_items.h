@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/graphics/draw_list.h"
 
@@ -16,41 +17,60 @@ inline Vec2 Ceil(Vec2 vector) {
     return {std::ceil(vector.x), std::ceil(vector.y)};
 }
 
+// The batch that holds the item's first index.
+inline std::vector<DrawList::Batch>::const_iterator FirstBatchOf(const DrawList& list,
+                                                                 const DrawList::Item& item) {
+    const auto after =
+        std::ranges::upper_bound(list.Batches, item.FirstIndex, {}, &DrawList::Batch::FirstIndex);
+    return after == list.Batches.begin() ? after : after - 1;
+}
+
 // Calls `visit(batch, firstIndex, indexCount)` for each batch that holds some of the item's indices, in
 // order.
 template <class Visit>
 void ForEachSegment(const DrawList& list, const DrawList::Item& item, Visit visit) {
-    const auto after =
-        std::ranges::upper_bound(list.Batches, item.FirstIndex, {}, &DrawList::Batch::FirstIndex);
     const int end = item.FirstIndex + item.IndexCount;
-    auto batch = after == list.Batches.begin() ? after : after - 1;
-    for (; batch != list.Batches.end() && batch->FirstIndex < end; ++batch) {
+    for (auto batch = FirstBatchOf(list, item); batch != list.Batches.end() && batch->FirstIndex < end;
+         ++batch) {
         const int first = std::max(batch->FirstIndex, item.FirstIndex);
         const int last = std::min(batch->FirstIndex + batch->IndexCount, end);
         if (first < last) visit(*batch, first, last - first);
     }
 }
 
-// A hash of 64-bit words, which mixes well enough to tell items apart; equal hashes are checked.
+static_assert(sizeof(Vertex) == 2 * sizeof(Vec2) + sizeof(Pixel), "a vertex is hashed as it lies in memory");
+
+// A hash of pairs of 64-bit words, in two lanes that a processor can mix at once. It mixes well enough to
+// tell items apart; equal hashes are checked.
 class LookHash {
 public:
-    void Add(std::uint64_t word) { _value = std::rotl((_value ^ word) * 0x9e3779b97f4a7c15u, 31); }
-    void Add(float a, float b) {
-        Add(std::uint64_t{std::bit_cast<std::uint32_t>(a)} << 32 | std::bit_cast<std::uint32_t>(b));
+    void Add(std::uint64_t a, std::uint64_t b) {
+        _a = Mixed(_a ^ a);
+        _b = Mixed(_b ^ b);
     }
-    void Add(const Rect& rect) {
-        Add(rect.Min.x, rect.Min.y);
-        Add(rect.Max.x, rect.Max.y);
+    void Add(float a, float b, float c, float d) { Add(Word(a, b), Word(c, d)); }
+    void AddBytes(const void* bytes, size_t size) {
+        const auto* at = static_cast<const char*>(bytes);
+        std::uint64_t words[2];
+        for (; size >= sizeof words; at += sizeof words, size -= sizeof words) {
+            std::memcpy(words, at, sizeof words);
+            Add(words[0], words[1]);
+        }
+        if (size == 0) return;
+        words[0] = words[1] = 0;
+        std::memcpy(words, at, size);
+        Add(words[0], words[1]);
     }
-    void Add(const Vertex& vertex) {
-        Add(vertex.Position.x, vertex.Position.y);
-        Add(std::bit_cast<float>(vertex.Tint), vertex.Uv.x);
-        Add(std::uint64_t{std::bit_cast<std::uint32_t>(vertex.Uv.y)});
-    }
-    std::uint64_t Value() const { return _value; }
+    std::uint64_t Value() const { return Mixed(_a ^ std::rotl(_b, 17)); }
 
 private:
-    std::uint64_t _value = 0xcbf29ce484222325u;
+    static std::uint64_t Mixed(std::uint64_t value) { return std::rotl(value * 0x9e3779b97f4a7c15u, 31); }
+    static std::uint64_t Word(float high, float low) {
+        return std::uint64_t{std::bit_cast<std::uint32_t>(high)} << 32 | std::bit_cast<std::uint32_t>(low);
+    }
+
+    std::uint64_t _a = 0xcbf29ce484222325u;
+    std::uint64_t _b = 0x84222325cbf29ce4u;
 };
 
 }  // namespace tallygrid

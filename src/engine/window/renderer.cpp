@@ -30,10 +30,13 @@ Vec2 Renderer::PixelSize() const {
 
 void Renderer::Present(const DrawList& frame, std::span<const Rect> regions) {
     SDL_Renderer* renderer = _renderer.get();
-    SDL_Texture* kept = Kept(frame.PixelSize);
     const Rect window{Vec2(0), frame.PixelSize};
+    // A frame drawn whole goes straight to the window, which spares copying it, and the next one that changes
+    // less is drawn whole into the kept texture.
+    const bool isWhole = regions.size() == 1 && regions.front() == window;
+    SDL_Texture* kept = isWhole ? nullptr : Kept(frame.PixelSize);
     SDL_SetRenderTarget(renderer, kept);
-    for (const Rect& region : _isKept ? regions : std::span(&window, 1)) Draw(frame, region);
+    for (const Rect& region : kept&& _isKept ? regions : std::span(&window, 1)) Draw(frame, region);
     if (kept) {
         SDL_SetRenderTarget(renderer, nullptr);
         SDL_RenderSetClipRect(renderer, nullptr);
