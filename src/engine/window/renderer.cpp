@@ -35,8 +35,9 @@ void Renderer::Present(const DrawList& frame, std::span<const Rect> regions) {
     // less is drawn whole into the kept texture.
     const bool isWhole = regions.size() == 1 && regions.front() == window;
     SDL_Texture* kept = isWhole ? nullptr : Kept(frame.PixelSize);
+    const bool isDrawnWhole = !kept || !_isKept;
     SDL_SetRenderTarget(renderer, kept);
-    for (const Rect& region : kept&& _isKept ? regions : std::span(&window, 1)) Draw(frame, region);
+    for (const Rect& region : isDrawnWhole ? std::span(&window, 1) : regions) Draw(frame, region);
     if (kept) {
         SDL_SetRenderTarget(renderer, nullptr);
         SDL_RenderSetClipRect(renderer, nullptr);
