@@ -16,6 +16,10 @@ void Finish(DrawList& list, DrawList::Item& item) {
     item.IndexCount = static_cast<int>(list.Indices.size()) - item.FirstIndex;
     item.VertexCount = static_cast<int>(list.Vertices.size()) - item.FirstVertex;
     if (item.IndexCount == 0) return;
+    // It began either in the batch that was last when it began, or in a later one.
+    for (auto batch = list.Batches.begin() + item.FirstBatch;
+         batch->FirstIndex + batch->IndexCount <= item.FirstIndex; ++batch)
+        ++item.FirstBatch;
 
     LookHash look;
     Rect clips;
@@ -64,7 +68,9 @@ void DrawList::Record() {
                         painter.ToPixels = placement.Mapping;
                         painter.Clip = placement.Clip;
                         painter.Opacity = placement.Opacity;
-                        Item item{static_cast<int>(Indices.size()), 0, static_cast<int>(Vertices.size())};
+                        Item item{.FirstIndex = static_cast<int>(Indices.size()),
+                                  .FirstVertex = static_cast<int>(Vertices.size()),
+                                  .FirstBatch = std::max(0, static_cast<int>(Batches.size()) - 1)};
                         if (!log::Guard([&] { graphic->Draw(painter); })) failed.push_back(graphic);
                         Finish(*this, item);
                     });

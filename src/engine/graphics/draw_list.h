@@ -41,6 +41,8 @@ struct DrawList {
         int IndexCount = 0;
         int FirstVertex = 0;
         int VertexCount = 0;
+        // The batch that holds its first index.
+        int FirstBatch = 0;
         // The pixels that it may touch, in whole window pixels.
         Rect Bounds;
         // Equal for two items that draw alike, and seldom equal for two that do not.

@@ -17,12 +17,9 @@ inline Vec2 Ceil(Vec2 vector) {
     return {std::ceil(vector.x), std::ceil(vector.y)};
 }
 
-// The batch that holds the item's first index.
 inline std::vector<DrawList::Batch>::const_iterator FirstBatchOf(const DrawList& list,
                                                                  const DrawList::Item& item) {
-    const auto after =
-        std::ranges::upper_bound(list.Batches, item.FirstIndex, {}, &DrawList::Batch::FirstIndex);
-    return after == list.Batches.begin() ? after : after - 1;
+    return list.Batches.begin() + item.FirstBatch;
 }
 
 // Calls `visit(batch, firstIndex, indexCount)` for each batch that holds some of the item's indices, in
