@@ -76,7 +76,8 @@ struct DrawList {
 
     // The back end that needs no display.
     Bitmap Rasterize() const;
-    // Draws `regions` anew over `frame`, which holds the frame that they were found against.
+    // Draws `regions` anew over `frame`, which holds the frame that they were found against; a bitmap of
+    // another size is replaced by the whole frame.
     void Rasterize(Bitmap& frame, std::span<const Rect> regions) const;
 
     bool operator==(const DrawList&) const = default;

@@ -17,6 +17,7 @@ inline Vec2 Ceil(Vec2 vector) {
     return {std::ceil(vector.x), std::ceil(vector.y)};
 }
 
+// The batch that holds the item's first index.
 inline std::vector<DrawList::Batch>::const_iterator FirstBatchOf(const DrawList& list,
                                                                  const DrawList::Item& item) {
     return list.Batches.begin() + item.FirstBatch;
