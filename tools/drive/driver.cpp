@@ -134,11 +134,13 @@ DisplayedObject Driver::Find(std::string_view pathEnd) const {
 }
 
 // A graphic learns its resolution from two frames at one scale.
-Bitmap Driver::Shot() const {
+Bitmap Driver::Shot() {
     DrawList frame;
     frame.Record();
     frame.Record();
-    return frame.Rasterize();
+    frame.Rasterize(_shotPixels, frame.Damage(_lastShot));
+    _lastShot = std::move(frame);
+    return _shotPixels;
 }
 
 JArray Driver::TakeHostCalls() {

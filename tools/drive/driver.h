@@ -8,6 +8,7 @@
 #include "app/application.h"
 #include "drive/displayed_object.h"
 #include "engine/graphics/bitmap.h"
+#include "engine/graphics/draw_list.h"
 #include "engine/input/input.h"
 #include "engine/platform/log.h"
 #include "engine/templates/template.h"
@@ -60,7 +61,8 @@ public:
     std::vector<std::string> Screens() const;
     // Throws unless exactly one object on display has a path that ends so.
     DisplayedObject Find(std::string_view pathEnd) const;
-    Bitmap Shot() const;
+    // The frame as the window would show it, drawn anew only where it differs from the last shot.
+    Bitmap Shot();
     // Since last asked.
     JArray TakeHostCalls();
     LogLines TakeLog() { return std::exchange(_log, {}); }
@@ -77,6 +79,8 @@ private:
     std::vector<std::string> _openedAddresses;
     std::optional<Application> _application;
     TemplatePtr _shown;
+    DrawList _lastShot;
+    Bitmap _shotPixels;
     std::int64_t _frames = 0;
     bool _isPaused = false;
     bool _usesMouse = false;

@@ -7,6 +7,8 @@ namespace {
 
 using Channels = glm::vec4;
 
+constexpr Pixel Black{0, 0, 0, 255};
+
 Channels ChannelsOf(Pixel pixel) {
     return {pixel.R, pixel.G, pixel.B, pixel.A};
 }
@@ -54,14 +56,15 @@ private:
     std::int64_t _x, _y, _dx, _dy;
 };
 
-void DrawTriangle(Bitmap& frame, const DrawList::Batch& batch, const Vertex& a, Vertex b, Vertex c) {
+void DrawTriangle(Bitmap& frame, const Texture& source, const Rect& clip, const Vertex& a, Vertex b,
+                  Vertex c) {
     if (Edge(a.Position, b.Position).Weight(c.Position) < 0) std::swap(b, c);
     const Edge sides[] = {{b.Position, c.Position}, {c.Position, a.Position}, {a.Position, b.Position}};
     const float area = static_cast<float>(sides[2].Weight(c.Position));
     const Rect bounds = Rect{a.Position, a.Position}
                             .Union({b.Position, b.Position})
                             .Union({c.Position, c.Position})
-                            .Intersection(batch.Clip);
+                            .Intersection(clip);
     if (area <= 0 || bounds.IsEmpty()) return;
 
     for (int y = static_cast<int>(bounds.Min.y); y < bounds.Max.y; ++y) {
@@ -75,22 +78,44 @@ void DrawTriangle(Bitmap& frame, const DrawList::Batch& batch, const Vertex& a, 
                 return atA + (atB - atA) * (weights[1] / area) + (atC - atA) * (weights[2] / area);
             };
             const Channels tint = mix(ChannelsOf(a.Tint), ChannelsOf(b.Tint), ChannelsOf(c.Tint));
-            Blend(frame.At(x, y), Sample(*batch.Source, mix(a.Uv, b.Uv, c.Uv)) * tint / 255.f);
+            Blend(frame.At(x, y), Sample(source, mix(a.Uv, b.Uv, c.Uv)) * tint / 255.f);
         }
+    }
+}
+
+void DrawTriangles(Bitmap& frame, const DrawList& list, const DrawList::Batch& batch, int first, int count,
+                   const Rect& clip) {
+    for (int i = first; i < first + count; i += 3) {
+        DrawTriangle(frame, *batch.Source, clip, list.Vertices[list.Indices[i]],
+                     list.Vertices[list.Indices[i + 1]], list.Vertices[list.Indices[i + 2]]);
     }
 }
 
 }  // namespace
 
 Bitmap DrawList::Rasterize() const {
-    Bitmap frame(static_cast<int>(PixelSize.x), static_cast<int>(PixelSize.y), {0, 0, 0, 255});
-    for (const Batch& batch : Batches) {
-        for (int i = batch.FirstIndex; i < batch.FirstIndex + batch.IndexCount; i += 3) {
-            DrawTriangle(frame, batch, Vertices[Indices[i]], Vertices[Indices[i + 1]],
-                         Vertices[Indices[i + 2]]);
+    Bitmap frame(static_cast<int>(PixelSize.x), static_cast<int>(PixelSize.y), Black);
+    for (const Batch& batch : Batches)
+        DrawTriangles(frame, *this, batch, batch.FirstIndex, batch.IndexCount, batch.Clip);
+    return frame;
+}
+
+void DrawList::Rasterize(Bitmap& frame, std::span<const Rect> regions) const {
+    if (Vec2{frame.Width, frame.Height} != PixelSize) {
+        frame = Rasterize();
+        return;
+    }
+    for (const Rect& region : regions) {
+        const Rect within = region.Intersection({Vec2(0), {frame.Width, frame.Height}});
+        for (int y = static_cast<int>(within.Min.y); y < within.Max.y; ++y)
+            std::fill_n(&frame.At(static_cast<int>(within.Min.x), y), static_cast<int>(within.Width()),
+                        Black);
+        for (const Run& run : RunsWithin(within)) {
+            const Batch& batch = Batches[run.Batch];
+            DrawTriangles(frame, *this, batch, run.FirstIndex, run.IndexCount,
+                          batch.Clip.Intersection(within));
         }
     }
-    return frame;
 }
 
 }  // namespace tallygrid

@@ -88,7 +88,8 @@ DrawList::Batch& Painter::BatchFor(const std::shared_ptr<Texture>& texture, cons
     if (!batches.empty() && batches.back().Source == texture && clip == _lastClip) return batches.back();
     _lastClip = clip;
     const int firstIndex = static_cast<int>(_list.Indices.size());
-    return batches.emplace_back(DrawList::Batch{texture, {Rounded(clip.Min), Rounded(clip.Max)}, firstIndex});
+    return batches.emplace_back(
+        DrawList::Batch{texture, 0, {Rounded(clip.Min), Rounded(clip.Max)}, firstIndex});
 }
 
 }  // namespace tallygrid

@@ -1,8 +1,14 @@
 #include "engine/graphics/texture.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tallygrid {
+namespace {
+
+constexpr size_t WritesKept = 32;
+
+}  // namespace
 
 Texture::Texture(Bitmap picture, Filter filter)
     : _picture(std::move(picture)),
@@ -25,6 +31,16 @@ void Texture::Write(int x, int y, const Bitmap& part) {
     }
     const Rect written{{x, y}, {x + part.Width, y + part.Height}};
     _changes = _changes.IsEmpty() ? written : _changes.Union(written);
+    ++_version;
+    _written.push_back(written);
+    if (_written.size() > WritesKept) _written.pop_front();
+}
+
+bool Texture::IsWrittenSince(int version, const Rect& texels) const {
+    const auto count = static_cast<size_t>(_version - version);
+    if (count > _written.size()) return true;
+    return std::any_of(_written.end() - static_cast<std::ptrdiff_t>(count), _written.end(),
+                       [&](const Rect& written) { return written.Overlaps(texels); });
 }
 
 Rect Texture::TakeChanges() {

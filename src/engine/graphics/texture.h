@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 
@@ -25,6 +26,10 @@ public:
     void Write(int x, int y, const Bitmap& part);
     // The pixels written since this was last asked; at first, all.
     Rect TakeChanges();
+    // Counts the writes.
+    int Version() const { return _version; }
+    // Whether a write after `version` reached into `texels`; when that lies too far back to tell, true.
+    bool IsWrittenSince(int version, const Rect& texels) const;
     // The same picture without colour, made on first use.
     const std::shared_ptr<Texture>& Greyed();
 
@@ -37,6 +42,9 @@ private:
     Vec2 _size;
     Filter _filter;
     Rect _changes;
+    int _version = 0;
+    // The latest writes, the last one at the back.
+    std::deque<Rect> _written;
     std::shared_ptr<Texture> _greyed;
 };
 

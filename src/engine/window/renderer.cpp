@@ -1,5 +1,6 @@
 #include "engine/window/renderer.h"
 
+#include <limits>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -27,29 +28,76 @@ Vec2 Renderer::PixelSize() const {
     return {width, height};
 }
 
-void Renderer::Present(const DrawList& frame) {
+void Renderer::Present(const DrawList& frame, std::span<const Rect> regions) {
     SDL_Renderer* renderer = _renderer.get();
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    for (const DrawList::Batch& batch : frame.Batches) {
-        if (batch.Clip.IsEmpty() || batch.IndexCount == 0) continue;
-        const SDL_Rect clip = ToSdl(batch.Clip);
-        SDL_RenderSetClipRect(renderer, &clip);
+    const Rect window{Vec2(0), frame.PixelSize};
+    // A frame drawn whole goes straight to the window, which spares copying it, and the next one that changes
+    // less is drawn whole into the kept texture.
+    const bool isWhole = regions.size() == 1 && regions.front() == window;
+    SDL_Texture* kept = isWhole ? nullptr : Kept(frame.PixelSize);
+    const bool isDrawnWhole = !kept || !_isKept;
+    SDL_SetRenderTarget(renderer, kept);
+    for (const Rect& region : isDrawnWhole ? std::span(&window, 1) : regions) Draw(frame, region);
+    if (kept) {
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_RenderCopy(renderer, kept, nullptr, nullptr);
+    }
+    _isKept = kept != nullptr;
+    SDL_RenderPresent(renderer);
+}
 
-        // SDL checks every vertex that it is given, so it gets only the run that this batch uses.
-        const auto first = frame.Indices.begin() + batch.FirstIndex;
-        const auto [lowest, highest] = std::minmax_element(first, first + batch.IndexCount);
+SDL_Texture* Renderer::Kept(Vec2 size) {
+    if (size == _keptSize) return _kept.get();
+    _isKept = false;
+    _kept.reset();
+    _keptSize = size;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(_renderer.get(), &info) != 0 || !(info.flags & SDL_RENDERER_TARGETTEXTURE))
+        return nullptr;
+    SDL_Texture* made = SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                          static_cast<int>(size.x), static_cast<int>(size.y));
+    if (!made) return nullptr;
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(made, SDL_ScaleModeNearest);
+    _kept.reset(made, [renderer = std::weak_ptr(_renderer)](SDL_Texture* texture) {
+        if (!renderer.expired()) SDL_DestroyTexture(texture);
+    });
+    return made;
+}
+
+void Renderer::Draw(const DrawList& frame, const Rect& region) {
+    SDL_Renderer* renderer = _renderer.get();
+    const SDL_Rect area = ToSdl(region);
+    SDL_RenderSetClipRect(renderer, &area);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer, &area);
+
+    const std::vector<DrawList::Run> runs = frame.RunsWithin(region);
+    for (auto run = runs.begin(); run != runs.end();) {
+        const DrawList::Batch& batch = frame.Batches[run->Batch];
+        // SDL checks every vertex that it is given, so it gets only the run of them that this batch uses.
         _indices.clear();
-        for (auto index = first; index != first + batch.IndexCount; ++index)
-            _indices.push_back(*index - *lowest);
-        const Vertex& vertex = frame.Vertices[*lowest];
+        int lowest = std::numeric_limits<int>::max(), highest = 0;
+        for (const int batchIndex = run->Batch; run != runs.end() && run->Batch == batchIndex; ++run) {
+            const auto first = frame.Indices.begin() + run->FirstIndex;
+            _indices.insert(_indices.end(), first, first + run->IndexCount);
+            const auto [low, high] = std::minmax_element(first, first + run->IndexCount);
+            lowest = std::min(lowest, *low);
+            highest = std::max(highest, *high);
+        }
+        const Rect clip = batch.Clip.Intersection(region);
+        if (clip.IsEmpty()) continue;
+        const SDL_Rect within = ToSdl(clip);
+        SDL_RenderSetClipRect(renderer, &within);
+        for (int& index : _indices) index -= lowest;
+        const Vertex& vertex = frame.Vertices[lowest];
         SDL_RenderGeometryRaw(renderer, Upload(*batch.Source), &vertex.Position.x, sizeof(Vertex),
                               reinterpret_cast<const SDL_Color*>(&vertex.Tint), sizeof(Vertex), &vertex.Uv.x,
-                              sizeof(Vertex), *highest - *lowest + 1, _indices.data(), batch.IndexCount,
-                              sizeof(int));
+                              sizeof(Vertex), highest - lowest + 1, _indices.data(),
+                              static_cast<int>(_indices.size()), sizeof(int));
     }
-    SDL_RenderPresent(renderer);
 }
 
 SDL_Texture* Renderer::Upload(Texture& texture) {

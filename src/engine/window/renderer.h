@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "engine/graphics/draw_list.h"
 
@@ -10,20 +11,28 @@ struct SDL_Window;
 
 namespace tallygrid {
 
-// The back end that draws into a window, on the graphics card where there is one.
+// The back end that draws into a window, on the graphics card where there is one. It keeps the last frame
+// that it showed, so that the next one may be drawn only where it differs.
 class Renderer {
 public:
     // Throws when the window cannot be drawn into.
     explicit Renderer(SDL_Window& window);
 
     Vec2 PixelSize() const;
-    // Waits for the display's next refresh, where it has one.
-    void Present(const DrawList& frame);
+    // Draws `regions` of the frame anew over the last one, or all of it when the last one is not at hand, and
+    // shows it. Waits for the display's next refresh, where it has one.
+    void Present(const DrawList& frame, std::span<const Rect> regions);
 
 private:
+    // The texture that holds the last frame, of the window's size, or null where the card has none.
+    SDL_Texture* Kept(Vec2 size);
+    void Draw(const DrawList& frame, const Rect& region);
     SDL_Texture* Upload(Texture& texture);
 
     std::shared_ptr<SDL_Renderer> _renderer;
+    std::shared_ptr<SDL_Texture> _kept;
+    Vec2 _keptSize{0};
+    bool _isKept = false;
     std::vector<int> _indices;
 };
 

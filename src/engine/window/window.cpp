@@ -144,6 +144,12 @@ void Window::Handle(const SDL_Event& event) {
         case SDL_KEYDOWN: HandleKey(event); break;
         case SDL_TEXTINPUT: input::Push({.Type = Kind::Typed, .Text = event.text.text}); break;
         case SDL_TEXTEDITING: input::Push({.Type = Kind::Composing, .Text = event.edit.text}); break;
+        // The kept frame is lost with the card's textures.
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            _shown = {};
+            scene::RequestRedraw();
+            break;
     }
 }
 
@@ -208,8 +214,10 @@ void Window::FollowFocus() {
 bool Window::Draw() {
     _frame.Record();
     if (_frame == _shown) return false;
-    _renderer->Present(_frame);
+    const std::vector<Rect> damage = _frame.Damage(_shown);
     std::swap(_frame, _shown);
+    if (damage.empty()) return false;
+    _renderer->Present(_shown, damage);
     return true;
 }
 

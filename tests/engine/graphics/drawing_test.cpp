@@ -12,6 +12,8 @@ namespace tallygrid {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
 
 constexpr Pixel Black{0, 0, 0, 255};
 constexpr Pixel Red{255, 0, 0, 255};
@@ -24,6 +26,17 @@ protected:
         screen::SetPixelSize({108, 192});
         WriteAsset("Flag.svg", R"(<svg width="20" height="20"><rect width="20" height="10" fill="#f00"/>
                                   <rect y="10" width="20" height="10" fill="#00f"/></svg>)");
+    }
+
+    // The damage of the scene after `change` against the frame before it, which is then drawn over.
+    std::vector<Rect> DamageOf(const std::function<void()>& change) {
+        Frame.Record();
+        Frame.Record();
+        const DrawList shown = Frame;
+        change();
+        RunFrames(1);
+        Frame.Record();
+        return Frame.Damage(shown);
     }
 
     Bitmap Shoot() {
@@ -93,6 +106,45 @@ TEST_F(Drawing, BatchesShapesDrawingsAndTextAndAsksForAFrameOnlyOnChange) {
     EXPECT_FALSE(scene::TakeRedrawRequest());
     root.Find("Text")->Require<Text>().SetText("2");
     EXPECT_TRUE(scene::TakeRedrawRequest());
+}
+
+TEST_F(Drawing, FindsTheFewRegionsInWhichAFrameChanged) {
+    SceneObject& root = Build(R"(
+        <Object>
+          <Image id="Top" at="-400 800" size="100" color="#ff0000"/>
+          <Image id="Middle" size="100" color="#ff0000"/>
+          <Image id="Bottom" at="400 -800" size="100" color="#ff0000"/>
+          <Image id="Cover" size="1080 1920" color="#0000ff" active="false"/>
+        </Object>)");
+    const auto image = [&](const char* id) -> Image& { return root.Find(id)->Require<Image>(); };
+    // Each 10 pixels wide, and a pixel more on each side.
+    const Rect top{{8, 10}, {20, 22}}, middle{{48, 90}, {60, 102}}, bottom{{88, 170}, {100, 182}};
+    const Rect window{Vec2(0), {108, 192}};
+
+    EXPECT_THAT(DamageOf([] {}), IsEmpty());
+    EXPECT_THAT(DamageOf([&] { image("Top").SetAlpha(0.5f); }), ElementsAre(top));
+    EXPECT_THAT(DamageOf([&] { root.Find("Middle")->SetActive(false); }), ElementsAre(middle));
+    EXPECT_THAT(DamageOf([&] { root.Find("Middle")->SetActive(true); }), ElementsAre(middle));
+    EXPECT_THAT(DamageOf([&] {
+                    image("Top").SetAlpha(1);
+                    image("Bottom").SetAlpha(0.5f);
+                }),
+                ElementsAre(top, bottom));
+    EXPECT_THAT(DamageOf([&] { root.Find("Cover")->SetActive(true); }), ElementsAre(window));
+    EXPECT_THAT(DamageOf([] { screen::SetPixelSize({54, 96}); }), ElementsAre(Rect{Vec2(0), {54, 96}}));
+}
+
+TEST_F(Drawing, CountsAWriteToATextureUnderADrawingAsAChange) {
+    Build("<Image sprite='Flag'/>");
+    Texture* page = nullptr;
+    EXPECT_THAT(DamageOf([&] {
+                    page = Frame.Batches.back().Source.get();
+                    page->Write(1000, 1000, Bitmap(4, 4, Blue));
+                }),
+                IsEmpty());
+    const std::vector<Rect> damage = DamageOf([&] { page->Write(0, 0, Bitmap(64, 64, Blue)); });
+    ASSERT_THAT(damage, SizeIs(1));
+    EXPECT_LT(damage[0].Width(), 20);
 }
 
 TEST_F(Drawing, BreaksLinesAsEachScriptDoes) {

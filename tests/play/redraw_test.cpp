@@ -1,0 +1,106 @@
+#include "engine/graphics/draw_list.h"
+#include "play/puzzle_fixture.h"
+
+namespace tallygrid {
+namespace {
+
+// The first normal level of side 5.
+constexpr int House = 42;
+
+// Frames drawn only where they differ from the last one, over it, as the window and `drive` draw them,
+// against the same frames drawn whole.
+class Redraw : public PuzzleFixture {
+protected:
+    Redraw() { Options.Size = Vec2{270, 480}; }
+
+    // Records the frame as it stands and compares the two ways; gives the share of the window drawn anew.
+    float Compare(const std::string& step) {
+        DrawList frame;
+        frame.Record();
+        const std::vector<Rect> damage = frame.Damage(_shown);
+        frame.Rasterize(_kept, damage);
+        const Bitmap whole = frame.Rasterize();
+        const auto differing = std::ranges::mismatch(_kept.Pixels, whole.Pixels).in1 - _kept.Pixels.begin();
+        EXPECT_EQ(differing, static_cast<std::ptrdiff_t>(whole.Pixels.size()))
+            << step << ": the first pixel that differs is at (" << differing % whole.Width << ", "
+            << differing / whole.Width << ")";
+        _shown = std::move(frame);
+        float drawn = 0;
+        for (const Rect& region : damage) drawn += region.Width() * region.Height();
+        return drawn / (whole.Width * whole.Height);
+    }
+
+    // The largest share drawn anew over that many frames.
+    float Frames(const std::string& step, int count) {
+        float largest = 0;
+        for (int i = 0; i < count; ++i) {
+            Game().RunFrames(1);
+            largest = std::max(largest, Compare(fmt::format("{}, frame {}", step, i)));
+        }
+        return largest;
+    }
+
+    float Stroke(BLpoint from, BLpoint to) {
+        Game().Down(0, CenterOfCell(from));
+        float largest = Compare("a finger down");
+        Game().Move(0, CenterOfCell(to));
+        largest = std::max(largest, Compare("a stroke"));
+        Game().Up(0);
+        return std::max(largest, Compare("a finger up"));
+    }
+
+    float Tap(std::string_view path) {
+        PuzzleFixture::Tap(path);
+        return Compare(fmt::format("a tap on {}", path));
+    }
+
+private:
+    DrawList _shown;
+    Bitmap _kept;
+};
+
+TEST_F(Redraw, TurnsTheHomePagesAndOpensADialog) {
+    LaunchAtHome();
+    EXPECT_EQ(Compare("the home screen"), 1);
+    EXPECT_LT(Frames("at rest", 10), 0.05);
+
+    for (const char* tab : {"TabActivity", "TabJigsaw", "TabShop", "TabPuzzle"}) {
+        Tap(tab);
+        EXPECT_EQ(Frames(tab, 40), 1) << tab;
+    }
+    Tap("BtnSettings");
+    EXPECT_GT(Frames("the settings opening", 30), 0);
+}
+
+TEST_F(Redraw, ShowsTheWinOfALevel) {
+    LaunchAtHome();
+    OpenLevel(House);
+    Frames("the board opening", 30);
+    SolveLevel();
+    EXPECT_EQ(Frames("the win", 120), 1);
+}
+
+TEST_F(Redraw, DrawsStrokesOnAZoomedBoardAndItsPanning) {
+    LaunchAtHome();
+    OpenLevel(LevelOfSide(35));
+    Frames("the board opening", 30);
+    EXPECT_LT(Stroke({17, 10}, {17, 20}), 0.1);
+
+    const Vec2 middle = CenterOfCell({12, 20});
+    Game().Wheel(middle, 30);
+    Frames("the zoom", 20);
+    EXPECT_LT(Stroke({12, 19}, {12, 21}), 0.1);
+
+    const Vec2 start{135, 260}, apart{20, 0}, way{-45, -30};
+    Game().Down(0, start);
+    Game().Down(1, start + apart);
+    input::Push({InputEvent::Kind::Move, 0, start + way});
+    Game().Move(1, start + apart + way);
+    Compare("the panning");
+    Game().Up(0);
+    Game().Up(1);
+    Frames("after the panning", 10);
+}
+
+}  // namespace
+}  // namespace tallygrid
