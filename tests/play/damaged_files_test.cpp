@@ -38,7 +38,8 @@ TEST_P(DamagedFile, IsNamedAndTheGameGoesOn) {
     EXPECT_THAT(errors, Contains(HasSubstr(damage.Error)));
     EXPECT_THAT(errors, Contains(HasSubstr(copy.string())));
     EXPECT_EQ(Screens().back(), damage.Screen);
-    const std::string notice = *damage.Notice ? LocalizedUtil::T(damage.Notice, copy.string()) : "";
+    const std::string notice =
+        *damage.Notice ? LocalizedUtil::T(damage.Notice, DataFolder.Path().string(), damage.KeptAs) : "";
     EXPECT_TRUE(notice.empty() || IsTextShown(notice));
     EXPECT_EQ(files::Read(copy), damage.Bytes);
 

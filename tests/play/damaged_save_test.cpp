@@ -51,7 +51,8 @@ TEST_P(DamagedSave, LosesOnlyTheDamagedMember) {
     EXPECT_THAT(errors, Contains(HasSubstr(damage.Place)));
     EXPECT_THAT(errors, Contains(HasSubstr("kept as " + copy.string())));
     EXPECT_EQ(Screens().back(), "UI/TopPanel");
-    EXPECT_TRUE(IsTextShown(LocalizedUtil::T(LString::UI_SAVE_PART_UNREADABLE, copy.string())));
+    EXPECT_TRUE(IsTextShown(LocalizedUtil::T(LString::UI_SAVE_PART_UNREADABLE, DataFolder.Path().string(),
+                                             copy.filename().string())));
     Shot(std::string("damaged-") + damage.Name);
     EXPECT_EQ(files::Read(copy), bytes);
 
