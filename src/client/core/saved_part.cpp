@@ -1,5 +1,6 @@
 #include "client/core/saved_part.h"
 
+#include <cmath>
 #include <limits>
 
 #include "engine/platform/log.h"
@@ -28,14 +29,14 @@ std::string_view NumberName() {
 }
 
 template <class Number>
-bool IsInRange(double number) {
+bool IsInRange(const JToken& number) {
     using Limits = std::numeric_limits<Number>;
+    const double value = number.AsDouble();
     if constexpr (std::same_as<Number, std::int64_t>) {
-        // The largest 64-bit integer rounds up to 2^63 as a double, which is outside.
-        return number >= -0x1p63 && number < 0x1p63;
+        // A double cannot tell the ends of the range, but a read that stopped at one differs from the number.
+        return static_cast<double>(number.AsLong()) == std::trunc(value);
     } else {
-        return number >= static_cast<double>(Limits::lowest()) &&
-               number <= static_cast<double>(Limits::max());
+        return value >= static_cast<double>(Limits::lowest()) && value <= static_cast<double>(Limits::max());
     }
 }
 
@@ -121,7 +122,7 @@ std::optional<Number> SavedPart::GetNumber(std::string_view name) const {
         Note(name, fmt::format("{} is not {}", KindOf(node), NumberName<Number>()));
         return std::nullopt;
     }
-    if (!IsInRange<Number>(node.AsDouble())) {
+    if (!IsInRange<Number>(node)) {
         Note(name, fmt::format("{} is outside the range of {}", node.ToString(), NumberName<Number>()));
         return std::nullopt;
     }
