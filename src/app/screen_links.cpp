@@ -17,6 +17,7 @@ class ScreensForClient : public ClientScreens {
 public:
     void ShowHome() override { MainBoard::Show(); }
     void ShowTip(const std::string& text) override { CommonTip::Show(text); }
+    void ShowNotice(const std::string& text) override { CommonTip::Show(text, CommonTip::NoticeStaySeconds); }
     void ShowWaiting() override { WaitTip::Show(); }
     void HideWaiting() override { WaitTip::Hide(); }
     void ShowQRCode(const std::string& url) override { QRCodeDialog::Show(url); }

@@ -100,6 +100,19 @@ TEST_F(Board, TheFirstChangedCellDecidesWhatAStrokeDoes) {
     EXPECT_THAT(Marks(), ElementsAre("#####", "...#.", "xxxxx", ".x...", "....."));
 }
 
+// Nothing taps it today, but opening the board again over itself must not break the level under way.
+TEST_F(Board, OpeningTheBoardAgainKeepsTheLevelPlayable) {
+    OpenHeart();
+    TapCell({0, 1});
+    GameBoard::Show(false);
+    Wait(0.6);
+    EXPECT_EQ(std::ranges::count(Screens(), "UI/GameBoard"), 1);
+    TapCell({0, 3});
+    EXPECT_THAT(Marks(), ElementsAre(".#.#.", ".....", ".....", ".....", "....."));
+    SolveLevel();
+    EXPECT_TRUE(RecordOf(Heart).isCompleted);
+}
+
 TEST_F(Board, AStrokeKeepsToItsLineAndChangesEachCellOnce) {
     OpenHeart();
     Game().Down(0, CenterOfCell({1, 0}));

@@ -1,10 +1,12 @@
 #include "engine/platform/files.h"
+#include "framework/localization/l_string.h"
+#include "framework/localization/localized_util.h"
 #include "play/play_fixture.h"
 
 namespace tallygrid {
 namespace {
 
-using testing::ElementsAre;
+using testing::Contains;
 using testing::HasSubstr;
 
 struct Damage {
@@ -12,11 +14,13 @@ struct Damage {
     // Beside a save of a player at home.
     const char* File;
     const char* Bytes;
-    // What the one error says, and the screen on top afterwards.
+    // What the first error says, and the screen on top afterwards.
     const char* Error;
     const char* Screen;
-    // Where the bytes are kept afterwards, if anywhere.
+    // Where the bytes are kept afterwards.
     const char* KeptAs;
+    // What the player is told, if anything.
+    const char* Notice;
 };
 
 class DamagedFile : public PlayFixture, public testing::WithParamInterface<Damage> {};
@@ -29,22 +33,28 @@ TEST_P(DamagedFile, IsNamedAndTheGameGoesOn) {
     files::Replace(DataFolder / damage.File, damage.Bytes);
 
     Restart();
-    EXPECT_THAT(Game().TakeLog().Errors, ElementsAre(HasSubstr(damage.Error)));
+    const std::filesystem::path copy = DataFolder / damage.KeptAs;
+    const std::vector<std::string> errors = Game().TakeLog().Errors;
+    EXPECT_THAT(errors, Contains(HasSubstr(damage.Error)));
+    EXPECT_THAT(errors, Contains(HasSubstr(copy.string())));
     EXPECT_EQ(Screens().back(), damage.Screen);
-    if (*damage.KeptAs) {
-        EXPECT_EQ(files::Read(DataFolder / damage.KeptAs), damage.Bytes);
-    }
+    const std::string notice =
+        *damage.Notice ? LocalizedUtil::T(damage.Notice, DataFolder.Path().string(), damage.KeptAs) : "";
+    EXPECT_TRUE(notice.empty() || IsTextShown(notice));
+    EXPECT_EQ(files::Read(copy), damage.Bytes);
 
     Restart();
     EXPECT_EQ(Screens().back(), damage.Screen);
+    EXPECT_TRUE(notice.empty() || !IsTextShown(notice));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Of, DamagedFile,
     testing::Values(Damage{"TheSave", "SaveData", R"({"ModGame":{"GuideState":2,"LevelInfo":{"1":)",
-                           "was set aside as", "UI/GameGuideBoard", "SaveData.damaged-1"},
+                           "was set aside as", "UI/GameGuideBoard", "SaveData.damaged-1",
+                           LString::UI_SAVE_UNREADABLE},
                     Damage{"ThePreferences", "Preferences", "\xFF\x01junk\nX_ALIVE",
-                           "damaged lines were skipped", "UI/TopPanel", ""}),
+                           "damaged lines were skipped", "UI/TopPanel", "Preferences.damaged-1", ""}),
     [](const testing::TestParamInfo<Damage>& damage) { return damage.param.Name; });
 
 }  // namespace

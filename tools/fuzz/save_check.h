@@ -12,7 +12,7 @@
 namespace tallygrid::fuzz {
 
 // The game's modules, on the small tables of the rules' tests, start from any save file. One that cannot be
-// used gives a clear error and is set aside byte for byte; none is lost.
+// used, or only in part, gives a clear error and is kept aside byte for byte; none is lost.
 class SaveLoading : public GameFixture {
 public:
     void TestBody() override {}
@@ -31,10 +31,8 @@ public:
         std::string problem;
         if (setAside && *setAside != save) {
             problem = "the save was not set aside as it was";
-        } else if (!isStarted && !setAside && files::Read(DataFolder / SaveFile::Name) != save) {
-            problem = "a save that could not be used was written over";
-        } else if (!isStarted && errors.empty()) {
-            problem = "the game did not start, and said nothing";
+        } else if (!isStarted) {
+            problem = "the game did not start";
         }
         return problem.empty() ? "" : fmt::format("{}, after:\n{}", problem, fmt::join(errors, "\n"));
     }

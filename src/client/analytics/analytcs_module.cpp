@@ -27,9 +27,13 @@ TarvoConfig DescribeInstallation() {
 }
 
 template <class Number>
-std::vector<Number> ReadDays(const JToken& days, Number (JToken::*read)(Number) const) {
-    if (!days.IsArray()) return std::vector<Number>(AnalytcsModule::SaveDay);
-    return days.AsArray().ToList([read](const JToken& day) { return (day.*read)(0); });
+std::vector<Number> ReadDays(const SavedPart& json, std::string_view name,
+                             Number (SavedPart::*read)(std::string_view, Number) const) {
+    const SavedPart days = json.List(name);
+    if (!json.Has(name) || !json.Json()[name].IsArray()) return std::vector<Number>(AnalytcsModule::SaveDay);
+    std::vector<Number> numbers;
+    for (const std::string& day : days.Names()) numbers.push_back((days.*read)(day, 0));
+    return numbers;
 }
 
 template <class Number>
@@ -49,21 +53,21 @@ void AnalytcsModule::Init(const JsonLiteDB&, const JObject& json, Action cb) {
     native.RequestTracking([](const JObject&) {});
     TarvoCenter::Init(DescribeInstallation());
     SetAccount(native.GetDeviceID(), "none");
-    ReadSave(json[ToJsonKey()].OptObject());
+    ReadSave(Client::Ins->SavedPartOf(json, ToJsonKey()));
     OnEnterGame();
     cb();
 }
 
-void AnalytcsModule::ReadSave(const JObject& json) {
-    _lastSaveDay = json["LastSaveDay"].OptInt(SUtility::Stamp_NowDateDay());
-    _everyDayPlayTime = ReadDays(json["PlayTime"], &JToken::OptInt);
-    _everyDayClearSpeed = ReadDays(json["ClearSpeed"], &JToken::OptFloat);
-    _everyDayPropTimes = ReadDays(json["PropTimes"], &JToken::OptInt);
+void AnalytcsModule::ReadSave(const SavedPart& json) {
+    _lastSaveDay = json.Int("LastSaveDay", SUtility::Stamp_NowDateDay());
+    _everyDayPlayTime = ReadDays(json, "PlayTime", &SavedPart::Int);
+    _everyDayClearSpeed = ReadDays(json, "ClearSpeed", &SavedPart::Float);
+    _everyDayPropTimes = ReadDays(json, "PropTimes", &SavedPart::Int);
     _today = {
-        .PlayTime = json["Today_PlayTime"].OptInt(),
-        .GameUseTime = json["Today_GameUseTime"].OptFloat(),
-        .ClearModelNum = json["Today_ClearModelNum"].OptInt(),
-        .PropTimes = json["Today_PropTimes"].OptInt(),
+        .PlayTime = json.Int("Today_PlayTime"),
+        .GameUseTime = json.Float("Today_GameUseTime"),
+        .ClearModelNum = json.Int("Today_ClearModelNum"),
+        .PropTimes = json.Int("Today_PropTimes"),
     };
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/core/base_module.h"
+#include "client/core/saved_part.h"
 
 namespace tallygrid {
 
@@ -40,7 +41,7 @@ private:
         int PropTimes = 0;
     };
 
-    void ReadSave(const JObject& json);
+    void ReadSave(const SavedPart& json);
     void OnEnterGame();
     void RefreshData();
     void CloseDay();

@@ -52,6 +52,7 @@ void Client::AddModules() {
 Task Client::StartInit(InitCallback onDone) {
     co_await Wait::NextFrame();
     _exception = nullptr;
+    _damage = {};
     _db = LoadTables();
     InitModule(0, _saveFile.Read(), onDone);
 }
@@ -65,6 +66,11 @@ void Client::InitModule(size_t index, const JObject& save, const InitCallback& o
 }
 
 void Client::FinishInit(const InitCallback& onDone) {
+    if (_damage.IsEmpty()) {
+        _saveFile.ForgetRead();
+    } else {
+        _saveFile.KeepCopy();
+    }
     for (BaseModule* mod : _modList) mod->Ready();
     if (_exception) {
         log::Guard([this] { std::rethrow_exception(_exception); });

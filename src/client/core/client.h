@@ -7,6 +7,7 @@
 
 #include "client/core/base_module.h"
 #include "client/core/save_file.h"
+#include "client/core/saved_part.h"
 #include "engine/scene/scene_object.h"
 
 namespace tallygrid {
@@ -49,7 +50,7 @@ public:
     ~Client() override;
 
     // Makes the modules now and starts them in the next frame. `onDone` is never called when a module throws
-    // or does not call back.
+    // or does not call back. What a module cannot read of the save does not stop it: see `SavedPartOf`.
     void Init(InitCallback onDone);
     bool Inited() const { return _inited; }
 
@@ -64,6 +65,16 @@ public:
         }
         _modList.push_back(mod);
     }
+
+    // A module's part of the save object that its `Init` was given. When anything of it cannot be read, the
+    // save file as it was read is copied aside before start-up ends, so that the first save loses nothing.
+    SavedPart SavedPartOf(const JObject& save, std::string_view key) {
+        return SavedPart::Of(save, key, _damage);
+    }
+    // What start-up could not read of the save, and where the save as it was read now lies; both are empty
+    // for a save that was read whole, or none.
+    const SaveDamage& Damage() const { return _damage; }
+    const std::filesystem::path& SaveKeptAs() const { return _saveFile.KeptAs(); }
 
     // Asks for the save file to be written at the end of this frame, with the state as it then stands, so
     // that an operation is saved whole wherever in its course it asks. Does nothing unless `Inited`.
@@ -115,6 +126,7 @@ private:
     bool _isSavePending = false;
     std::exception_ptr _exception;
     SaveFile _saveFile;
+    SaveDamage _damage;
     std::unique_ptr<JsonLiteDB> _db;
     std::vector<BaseModule*> _modList;
     std::vector<std::unique_ptr<BaseModule>> _plainModules;

@@ -18,6 +18,8 @@ public:
     virtual void ShowHome() {}
     // A short notice that fades by itself.
     virtual void ShowTip(const std::string& /*text*/) {}
+    // The same, for a few lines that the player should have time to read.
+    virtual void ShowNotice(const std::string& /*text*/) {}
     // The busy indicator.
     virtual void ShowWaiting() {}
     virtual void HideWaiting() {}

@@ -6,29 +6,34 @@
 #include "engine/platform/utf8.h"
 
 namespace tallygrid {
-namespace {
-
-std::filesystem::path FreePlaceAside() {
-    std::error_code ignored;
-    for (int number = 1;; ++number) {
-        std::filesystem::path place = CacheFile::PathOf(fmt::format("{}.damaged-{}", SaveFile::Name, number));
-        if (!std::filesystem::exists(place, ignored)) return place;
-    }
-}
-
-}  // namespace
 
 JObject SaveFile::Read() {
     _isUnusableSaveInPlace = false;
+    _readBytes = {};
+    _keptAs.clear();
     try {
-        const std::optional<std::string> text = files::ReadIfExists(CacheFile::PathOf(Name));
+        std::optional<std::string> text = files::ReadIfExists(CacheFile::PathOf(Name));
         if (!text) return {};
-        if (JObject save = JObject::OptParse(utf8::WithoutByteOrderMark(*text), nullptr)) return save;
+        _readBytes = std::move(*text);
+        if (JObject save = JObject::OptParse(utf8::WithoutByteOrderMark(_readBytes), nullptr)) return save;
     } catch (const FileError& failure) {
         log::Error("{}", failure.what());
     }
+    _readBytes = {};
     SetAside();
     return {};
+}
+
+void SaveFile::KeepCopy() {
+    try {
+        _keptAs = files::KeepAside(CacheFile::PathOf(Name), _readBytes);
+        log::Error("Part of the save could not be read; the save as it was is kept as {}", _keptAs.string());
+    } catch (const FileError& failure) {
+        _isUnusableSaveInPlace = true;
+        log::Error("Part of the save could not be read, and no copy can be kept ({}); nothing will be saved",
+                   failure.what());
+    }
+    _readBytes = {};
 }
 
 void SaveFile::Write(const JObject& save) {
@@ -38,14 +43,16 @@ void SaveFile::Write(const JObject& save) {
 }
 
 void SaveFile::SetAside() {
-    const std::filesystem::path place = FreePlaceAside();
+    const std::filesystem::path file = CacheFile::PathOf(Name);
+    const std::filesystem::path place = files::PlaceAside(file);
     std::error_code failure;
-    std::filesystem::rename(CacheFile::PathOf(Name), place, failure);
+    std::filesystem::rename(file, place, failure);
     if (failure) {
         _isUnusableSaveInPlace = true;
         log::Error("The save file is unusable and cannot be set aside ({}); nothing will be saved",
                    failure.message());
     } else {
+        _keptAs = place;
         log::Error("The save file is unusable and was set aside as {}", place.string());
     }
 }

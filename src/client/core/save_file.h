@@ -1,5 +1,8 @@
 #pragma once
 
+#include <filesystem>
+#include <string>
+
 #include "framework/json/json.h"
 
 namespace tallygrid {
@@ -13,6 +16,13 @@ public:
     // An empty object when there is no save. One that can't be read, or is no JSON object, counts as empty
     // too, and is set aside under another name.
     JObject Read();
+    // Copies the save as the last `Read` found it to where an unusable save is set aside, for a save that
+    // was read only in part. Without that copy nothing is written.
+    void KeepCopy();
+    // Where the last `Read` or `KeepCopy` put the save as it was read; empty when it stays where it is.
+    const std::filesystem::path& KeptAs() const { return _keptAs; }
+    // The read bytes are no longer needed for a copy.
+    void ForgetRead() { _readBytes = {}; }
     // Throws `FileError`, also while an unusable save is still in the way.
     void Write(const JObject& save);
 
@@ -20,6 +30,8 @@ private:
     void SetAside();
 
     bool _isUnusableSaveInPlace = false;
+    std::string _readBytes;
+    std::filesystem::path _keptAs;
 };
 
 }  // namespace tallygrid

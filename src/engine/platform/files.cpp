@@ -116,6 +116,21 @@ void Append(const std::filesystem::path& file, std::string_view bytes) {
     OpenFile(file, O_WRONLY | O_CREAT | O_APPEND).WriteAll(bytes);
 }
 
+std::filesystem::path PlaceAside(const std::filesystem::path& file) {
+    std::error_code ignored;
+    for (int number = 1;; ++number) {
+        std::filesystem::path place = file;
+        place += ".damaged-" + std::to_string(number);
+        if (!std::filesystem::exists(std::filesystem::symlink_status(place, ignored))) return place;
+    }
+}
+
+std::filesystem::path KeepAside(const std::filesystem::path& file, std::string_view bytes) {
+    std::filesystem::path place = PlaceAside(file);
+    Replace(place, bytes);
+    return place;
+}
+
 void Remove(const std::filesystem::path& file) {
     if (unlink(file.c_str()) != 0 && errno != ENOENT) ThrowLastError(file);
 }

@@ -33,6 +33,12 @@ void ReplaceQuickly(const std::filesystem::path& file, std::string_view bytes);
 
 void Append(const std::filesystem::path& file, std::string_view bytes);
 
+// The first of "NAME.damaged-1", "NAME.damaged-2" ... beside `file` that does not exist yet: where a damaged
+// file is kept, so that no copy is ever written over.
+std::filesystem::path PlaceAside(const std::filesystem::path& file);
+// Writes `bytes` to the next such place, and gives it.
+std::filesystem::path KeepAside(const std::filesystem::path& file, std::string_view bytes);
+
 // A file that does not exist is no error.
 void Remove(const std::filesystem::path& file);
 

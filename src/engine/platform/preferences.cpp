@@ -17,6 +17,8 @@ constexpr const char* FileName = "Preferences";
 struct Store {
     std::filesystem::path File;
     std::map<std::string, std::string> Values;
+    // A damaged file as it was read, until it is kept aside before the first rewrite.
+    std::optional<std::string> Damaged;
 };
 
 Store store;
@@ -33,10 +35,23 @@ void Load() {
             isDamaged = true;
         }
     }
-    if (isDamaged) throw FileError(store.File, "damaged lines were skipped");
+    if (!isDamaged) return;
+    store.Damaged = text;
+    throw FileError(store.File, "damaged lines were skipped");
+}
+
+// Without a copy of a damaged file, the file stays as it is.
+bool KeepDamagedFile() {
+    if (!store.Damaged) return true;
+    return log::Guard([] {
+        const std::filesystem::path place = files::KeepAside(store.File, *store.Damaged);
+        store.Damaged.reset();
+        log::Error("The damaged preferences are kept as {}", place.string());
+    });
 }
 
 void Save() {
+    if (!KeepDamagedFile()) return;
     std::string text;
     for (const auto& [key, value] : store.Values) text += EscapeUrl(key) + '=' + EscapeUrl(value) + '\n';
     log::Guard([&] { files::Replace(store.File, text); });

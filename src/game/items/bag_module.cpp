@@ -9,17 +9,22 @@
 namespace tallygrid {
 
 void BagModule::Init(const JsonLiteDB&, const JObject& json, Action cb) {
-    for (const JMember& entry : json[ToJsonKey()].OptObject().Members()) {
-        ReadingAt("saved ModBag: entry " + entry.Name, [&] { ReadEntry(entry.Name, entry.Node); });
+    const SavedPart saved = Client::Ins->SavedPartOf(json, ToJsonKey());
+    for (const std::string& name : saved.Names()) {
+        saved.Guard(name, [&] { ReadEntry(name, saved.Object(name)); });
     }
     for (const ItemData* item : Client::Ins->Item->GetItems()) AcquireItemInfo(item->ID);
     if (cb) cb();
 }
 
-void BagModule::ReadEntry(const std::string& name, const JToken& saved) {
+// An entry that cannot be read leaves its item at its initial amount.
+void BagModule::ReadEntry(const std::string& name, const SavedPart& saved) {
     const std::optional<int> itemID = plain_text::ParseNumber<int>(name);
     if (!itemID) throw LoadError("the name is no item ID");
-    const int amount = saved["Amount"].AsInt();
+    if (!saved.Has("Amount")) throw LoadError("\"Amount\" is missing");
+    const std::optional<int> read = saved.GetInt("Amount");
+    if (!read) return;
+    const int amount = *read;
 
     if (BagItemInfo* known = _itemList.Find(*itemID)) {
         known->SetAmount(amount, false);

@@ -4,6 +4,7 @@
 
 #include "client/core/base_module.h"
 #include "client/core/client_event.h"
+#include "client/core/saved_part.h"
 #include "framework/util/ordered_map.h"
 #include "game/items/item_info.h"
 
@@ -39,7 +40,7 @@ public:
     bool BuyProp(ItemType type, int count);
 
 private:
-    void ReadEntry(const std::string& name, const JToken& saved);
+    void ReadEntry(const std::string& name, const SavedPart& saved);
 
     OrderedMap<int, BagItemInfo> _itemList;
 };

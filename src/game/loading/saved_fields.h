@@ -5,28 +5,28 @@
 #include <string_view>
 #include <type_traits>
 
-#include "framework/json/json.h"
+#include "client/core/saved_part.h"
 
 // A module lists its plain saved fields once, as calls of `field(name, variable, default)`, and runs that
 // list with a reader to load them and with a writer to save them.
 namespace tallygrid {
 
-// Reads leniently: a member that is missing or unusable gives the default.
+// A member that is missing or cannot be read gives the default; see `SavedPart`.
 class FieldReader {
 public:
-    explicit FieldReader(JObject saved) : _saved(std::move(saved)) {}
+    explicit FieldReader(SavedPart saved) : _saved(std::move(saved)) {}
 
-    void operator()(std::string_view name, bool& field, bool def) const { field = _saved[name].OptBool(def); }
-    void operator()(std::string_view name, int& field, int def) const { field = _saved[name].OptInt(def); }
+    void operator()(std::string_view name, bool& field, bool def) const { field = _saved.Bool(name, def); }
+    void operator()(std::string_view name, int& field, int def) const { field = _saved.Int(name, def); }
     void operator()(std::string_view name, std::int64_t& field, std::int64_t def) const {
-        field = _saved[name].OptLong(def);
+        field = _saved.Long(name, def);
     }
     template <class Enum>
     requires std::is_enum_v<Enum>
-    void operator()(std::string_view name, Enum& field, Enum def) const { field = _saved[name].OptEnum(def); }
+    void operator()(std::string_view name, Enum& field, Enum def) const { field = _saved.Read(name, def); }
 
 private:
-    const JObject _saved;
+    const SavedPart _saved;
 };
 
 class FieldWriter {

@@ -27,8 +27,13 @@ int CheckedRestoreTime(int restoreTime) {
 AutoRestoreValue::AutoRestoreValue(bool canOverflow, int maxValue, int restoreTime)
     : _canOverflow(canOverflow), _maxValue(maxValue), _restoreTime(CheckedRestoreTime(restoreTime)) {}
 
-void AutoRestoreValue::Init(const JObject& json) {
-    SetValue(json["Value"].AsInt(), json["RestoreStart"].AsLong(), true);
+bool AutoRestoreValue::Init(const SavedPart& json) {
+    if (!json.Require({"Value", "RestoreStart"})) return false;
+    const std::optional<int> value = json.GetInt("Value");
+    const std::optional<std::int64_t> restoreStart = json.GetLong("RestoreStart");
+    if (!value || !restoreStart) return false;
+    SetValue(*value, *restoreStart, true);
+    return true;
 }
 
 JObject AutoRestoreValue::ToJson() const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "client/core/saved_part.h"
 #include "engine/core/signal.h"
 #include "framework/json/j_object.h"
 
@@ -16,7 +17,8 @@ public:
     AutoRestoreValue(bool canOverflow, int maxValue, int restoreTime);
 
     // Throws when a member is missing.
-    void Init(const JObject& json);
+    // False, changing nothing, when "Value" or "RestoreStart" is missing or cannot be read; that is noted.
+    bool Init(const SavedPart& json);
     JObject ToJson() const;
 
     int NowValue() const;

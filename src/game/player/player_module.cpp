@@ -55,8 +55,8 @@ void PlayerModule::Init(const JsonLiteDB&, const JObject& json, Action cb) {
     RunAppTime = SUtility::Stamp_NowDateTime();
     LastShowInterAdsTime = RunAppTime;
 
-    const JObject saved = json[ToJsonKey()].OptObject();
-    InitStrength(saved["Strength"].OptObject());
+    const SavedPart saved = Client::Ins->SavedPartOf(json, ToJsonKey());
+    InitStrength(saved.Object("Strength"));
     int freeDiamondTimes = 0;
     Fields(*this, freeDiamondTimes, FieldReader(saved));
     SetLeftGetFreeDiamondTimes(freeDiamondTimes);
@@ -67,17 +67,14 @@ void PlayerModule::Init(const JsonLiteDB&, const JObject& json, Action cb) {
     if (cb) cb();
 }
 
-void PlayerModule::InitStrength(const JObject& saved) {
+// A stamina that cannot be read is seeded from the bag, as one that was never saved.
+void PlayerModule::InitStrength(const SavedPart& saved) {
     const ClientConfig& config = *Client::Ins->Config;
     StrengthMax = config["Life_max"].OptInt(DefaultStrengthMax);
     _strength.emplace(true, StrengthMax, config.get_diamonds_count);
 
     const int diamonds = BagEntry(ItemType::Diamond).Amount;
-    if (saved.Count() == 0) {
-        _strength->SetValue(diamonds, 0, true);
-    } else {
-        ReadingAt("saved ModPlayer: Strength", [&] { _strength->Init(saved); });
-    }
+    if (saved.Names().empty() || !_strength->Init(saved)) _strength->SetValue(diamonds, 0, true);
 }
 
 JObject PlayerModule::ToJsonValue() {

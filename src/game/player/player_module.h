@@ -66,7 +66,7 @@ public:
     std::int64_t RunAppTime = 0;
 
 private:
-    void InitStrength(const JObject& saved);
+    void InitStrength(const SavedPart& saved);
     void RenewFreeDiamonds();
 
     std::optional<Strength> _strength;

@@ -72,16 +72,16 @@ ChestReward AdventureBox::Reward() const {
     return UseKey ? ChestReward{GoldNum_Key, DiamondNum_Key} : ChestReward{GoldNum, DiamondNum};
 }
 
-void AdventureBox::InitInfo(const JObject& json) {
-    BoxID = json["BoxID"].OptInt(1);
-    GetTime = SUtility::Stamp_StampToTime(json["GetTime"].OptLong());
-    OpenTime = json["OpenTime"].OptFloat();
-    UseKey = json["UseKey"].OptBool();
-    WatchAds = json["WatchAds"].OptBool();
-    GoldNum = json["GoldNum"].OptInt();
-    DiamondNum = json["DiamondNum"].OptInt();
-    GoldNum_Key = json["GoldNum_Key"].OptInt();
-    DiamondNum_Key = json["DiamondNum_Key"].OptInt();
+void AdventureBox::InitInfo(const SavedPart& json) {
+    BoxID = json.Int("BoxID", 1);
+    GetTime = SUtility::Stamp_StampToTime(json.Long("GetTime"));
+    OpenTime = json.Float("OpenTime");
+    UseKey = json.Bool("UseKey");
+    WatchAds = json.Bool("WatchAds");
+    GoldNum = json.Int("GoldNum");
+    DiamondNum = json.Int("DiamondNum");
+    GoldNum_Key = json.Int("GoldNum_Key");
+    DiamondNum_Key = json.Int("DiamondNum_Key");
 }
 
 JObject AdventureBox::ToJson() const {

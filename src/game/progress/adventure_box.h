@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/core/saved_part.h"
 #include "engine/platform/date_time.h"
 #include "framework/json/j_object.h"
 #include "game/progress/content_rows.h"
@@ -27,7 +28,7 @@ struct AdventureBox {
     // What it pays as it stands, which depends on whether a key has opened it.
     ChestReward Reward() const;
 
-    void InitInfo(const JObject& json);
+    void InitInfo(const SavedPart& json);
     JObject ToJson() const;
 
     int BoxID = 0;

@@ -2,19 +2,19 @@
 
 namespace tallygrid {
 
-void PuzzleInfo::InitInfo(const JObject& json) {
-    IsUnlock = json["IsUnlock"].OptBool();
+void PuzzleInfo::InitInfo(const SavedPart& json) {
+    IsUnlock = json.Bool("IsUnlock");
 }
 
 JObject PuzzleInfo::ToJson() const {
     return {{"IsUnlock", IsUnlock}};
 }
 
-void ActivityPictureInfo::InitInfo(const JObject& json) {
-    IsUnlock = json["IsUnlock"].OptBool();
-    IsCompleted = json["IsCompleted"].OptBool();
-    FinishLevelNum = json["FinishLevelNum"].OptInt();
-    HasChip = json["HasChip"].OptBool();
+void ActivityPictureInfo::InitInfo(const SavedPart& json) {
+    IsUnlock = json.Bool("IsUnlock");
+    IsCompleted = json.Bool("IsCompleted");
+    FinishLevelNum = json.Int("FinishLevelNum");
+    HasChip = json.Bool("HasChip");
 }
 
 JObject ActivityPictureInfo::ToJson() const {
@@ -24,18 +24,18 @@ JObject ActivityPictureInfo::ToJson() const {
             {"HasChip", HasChip}};
 }
 
-void ActivityProInfo::InitInfo(const JObject& json) {
-    IsUnlock = json["IsUnlock"].OptBool();
+void ActivityProInfo::InitInfo(const SavedPart& json) {
+    IsUnlock = json.Bool("IsUnlock");
 }
 
 JObject ActivityProInfo::ToJson() const {
     return {{"IsUnlock", IsUnlock}};
 }
 
-void ActivityAdventureInfo::InitInfo(const JObject& json) {
-    IsUnlock = json["IsUnlock"].OptBool();
-    IsCompleted = json["IsCompleted"].OptBool();
-    FinishLevelNum = json["FinishLevelNum"].OptInt();
+void ActivityAdventureInfo::InitInfo(const SavedPart& json) {
+    IsUnlock = json.Bool("IsUnlock");
+    IsCompleted = json.Bool("IsCompleted");
+    FinishLevelNum = json.Int("FinishLevelNum");
 }
 
 JObject ActivityAdventureInfo::ToJson() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/core/saved_part.h"
 #include "framework/json/j_object.h"
 #include "game/progress/content_rows.h"
 
@@ -10,7 +11,7 @@ struct PuzzleInfo {
     // Only the first puzzle starts unlocked.
     explicit PuzzleInfo(const PuzzleData& data) : PuzzleIndex(data.ID), Data(&data), IsUnlock(data.ID == 1) {}
 
-    void InitInfo(const JObject& json);
+    void InitInfo(const SavedPart& json);
     JObject ToJson() const;
     bool IsWorthSaving() const { return IsUnlock; }
 
@@ -23,7 +24,7 @@ struct ActivityPictureInfo {
     explicit ActivityPictureInfo(const ActivityPictureData& data)
         : ActivityPictureIndex(data.ID), Data(&data) {}
 
-    void InitInfo(const JObject& json);
+    void InitInfo(const SavedPart& json);
     JObject ToJson() const;
     bool IsWorthSaving() const { return IsUnlock; }
 
@@ -40,7 +41,7 @@ struct ActivityPictureInfo {
 struct ActivityProInfo {
     explicit ActivityProInfo(const ActivityProData& data) : ActivityProIndex(data.ID), Data(&data) {}
 
-    void InitInfo(const JObject& json);
+    void InitInfo(const SavedPart& json);
     JObject ToJson() const;
     bool IsWorthSaving() const { return IsUnlock; }
 
@@ -53,7 +54,7 @@ struct ActivityAdventureInfo {
     explicit ActivityAdventureInfo(const ActivityAdventureData& data)
         : ActivityAdventureIndex(data.ID), Data(&data) {}
 
-    void InitInfo(const JObject& json);
+    void InitInfo(const SavedPart& json);
     JObject ToJson() const;
     bool IsWorthSaving() const { return IsUnlock; }
 

@@ -23,7 +23,8 @@ constexpr float SecondsPerMinute = 60;
 
 void GameModule::Init(const JsonLiteDB& db, const JObject& json, Action cb) {
     InitJsonLiteDB(db);
-    ReadingAt("saved ModGame", [&] { InitForGame(json[ToJsonKey()].OptObject()); });
+    const SavedPart saved = Client::Ins->SavedPartOf(json, ToJsonKey());
+    ReadingAt("saved ModGame", [&] { InitForGame(saved); });
     EventOnTomorrow.Register(this, &GameModule::OnRefreshInfo);
     Utility::Ins()->AddUpdateTimer(DayCheckSeconds, this, [this] { isTomorrow(); });
     if (IsSeasonRunning()) RefreshNetWorkTimeOnEnterGame();

@@ -186,7 +186,7 @@ protected:
     void OnUpdate() override;
 
 private:
-    void InitForGame(const JObject& saved);
+    void InitForGame(const SavedPart& saved);
 
     bool IsSeasonRunning() const;
     void SyncSeasonClock();

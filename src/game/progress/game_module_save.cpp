@@ -38,9 +38,9 @@ void FieldsAfterRecords(GameModule& game, auto&& field) {
 
 }  // namespace
 
-void GameModule::InitForGame(const JObject& saved) {
+void GameModule::InitForGame(const SavedPart& saved) {
     FieldsBeforeRecords(*this, FieldReader(saved));
-    FirstOpenGameTime = saved["FirstOpenGameTime"].OptString();
+    FirstOpenGameTime = saved.String("FirstOpenGameTime");
     if (FirstOpenGameTime.empty()) FirstOpenGameTime = wall_clock::Now().Format("yyyy-MM-dd");
 
     // The saved "IsNewPlayer" is only a copy of the preference. Asking ends a grace that is used up.
@@ -48,15 +48,14 @@ void GameModule::InitForGame(const JObject& saved) {
     IsNewPlayer();
 
     ReadRecords(saved);
-    for (const JToken& chest : saved["AdventureBoxList"].OptArray()) {
-        AdventureBoxList.emplace_back().InitInfo(chest.OptObject());
-    }
+    const SavedPart chests = saved.List("AdventureBoxList");
+    for (const std::string& chest : chests.Names())
+        AdventureBoxList.emplace_back().InitInfo(chests.Object(chest));
 
     FieldsAfterRecords(*this, FieldReader(saved));
-    IsShowUnlockAdventureAnim = saved["IsShowUnlockAdventureAnim"].GetInt() == 1;
-    for (const JToken& step : saved["AdventureStartsGuideProgress"].OptArray()) {
-        AdventureStartsGuideProgress.push_back(step.GetInt().value_or(0));
-    }
+    IsShowUnlockAdventureAnim = saved.GetInt("IsShowUnlockAdventureAnim") == 1;
+    const SavedPart steps = saved.List("AdventureStartsGuideProgress");
+    for (const std::string& step : steps.Names()) AdventureStartsGuideProgress.push_back(steps.Int(step));
 }
 
 JObject GameModule::ToJsonValue() {

@@ -4,18 +4,28 @@
 
 #include "engine/platform/plain_text.h"
 #include "engine/platform/random.h"
-#include "game/loading/load_error.h"
 
 namespace tallygrid {
 namespace {
 
-JigSawPieceInfo ReadPiece(const JObject& saved, int jigsawID) {
+// A piece is read whole or not at all.
+std::optional<JigSawPieceInfo> ReadPiece(const SavedPart& saved, int jigsawID) {
+    if (!saved.Require({"X_Correct", "Y_Correct", "X_Current", "Y_Current", "isCompleted", "isPlaced"}))
+        return std::nullopt;
+    const std::optional<int> xCorrect = saved.GetInt("X_Correct");
+    const std::optional<int> yCorrect = saved.GetInt("Y_Correct");
+    const std::optional<int> xCurrent = saved.GetInt("X_Current");
+    const std::optional<int> yCurrent = saved.GetInt("Y_Current");
+    const std::optional<bool> isCompleted = saved.GetBool("isCompleted");
+    const std::optional<bool> isPlaced = saved.GetBool("isPlaced");
+    if (!xCorrect || !yCorrect || !xCurrent || !yCurrent || !isCompleted || !isPlaced) return std::nullopt;
+
     JigSawPieceInfo piece;
     piece.JigsawID = jigsawID;
-    piece.PosCorrect = {saved["X_Correct"].AsInt(), saved["Y_Correct"].AsInt()};
-    piece.PosCurrent = {saved["X_Current"].AsInt(), saved["Y_Current"].AsInt()};
-    piece.SetCompleted(saved["isCompleted"].AsBool());
-    piece.SetPlaced(saved["isPlaced"].AsBool());
+    piece.PosCorrect = {*xCorrect, *yCorrect};
+    piece.PosCurrent = {*xCurrent, *yCurrent};
+    piece.SetCompleted(*isCompleted);
+    piece.SetPlaced(*isPlaced);
     return piece;
 }
 
@@ -39,12 +49,14 @@ void JigSawPieceInfo::SetPlaced(bool placed) {
     PosCurrent = {};
 }
 
-void JigsawInfo::InitInfo(const JObject& json) {
-    Finish = json["Finish"].OptBool();
-    for (const JMember& piece : json["PuzzlePieceInfo"].OptObject().Members()) {
-        ReadingAt("piece " + piece.Name, [&] {
-            const int number = plain_text::ParseNumber<int>(piece.Name).value_or(0);
-            PuzzlePieceInfos.Add(number, ReadPiece(piece.Node.AsObject(), Data->ID));
+void JigsawInfo::InitInfo(const SavedPart& json) {
+    Finish = json.Bool("Finish");
+    const SavedPart pieces = json.Object("PuzzlePieceInfo");
+    for (const std::string& name : pieces.Names()) {
+        pieces.Guard(name, [&] {
+            const int number = plain_text::ParseNumber<int>(name).value_or(0);
+            if (std::optional<JigSawPieceInfo> piece = ReadPiece(pieces.Object(name), Data->ID))
+                PuzzlePieceInfos.Add(number, *piece);
         });
     }
 }

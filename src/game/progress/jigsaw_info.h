@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "client/core/saved_part.h"
 #include "framework/json/j_object.h"
 #include "framework/util/ordered_map.h"
 #include "game/progress/content_rows.h"
@@ -33,8 +34,7 @@ private:
 struct JigsawInfo {
     explicit JigsawInfo(const JigsawData& data) : JigsawIndex(data.ID), Data(&data) {}
 
-    // Throws `LoadError` for a damaged piece.
-    void InitInfo(const JObject& json);
+    void InitInfo(const SavedPart& json);
     JObject ToJson() const;
     bool IsWorthSaving() const { return !PuzzlePieceInfos.IsEmpty(); }
 

@@ -30,14 +30,14 @@ std::optional<std::vector<bool>> ReadHintFlags(const JToken& saved) {
 LevelInfo::LevelInfo(const LevelData& data)
     : LevelIndex(data.ID), PuzzleIndex(data.ID == ContentTables::GuideLevelIndex ? 1 : 0), Data(&data) {}
 
-void LevelInfo::InitInfo(const JObject& json) {
-    LevelName = json["LevelName"].GetString();
+void LevelInfo::InitInfo(const SavedPart& json) {
+    LevelName = json.GetString("LevelName");
     Flags(*this, FieldReader(json));
     if (LevelName != Data->Path) return;
 
-    if (const JArray rows = json["BlockState"].GetArray()) blockState = rows.ToList(ReadCellRow);
-    row_TipState = ReadHintFlags(json["Row_TipState"]);
-    col_TipState = ReadHintFlags(json["Col_TipState"]);
+    if (const JArray rows = json.Json()["BlockState"].GetArray()) blockState = rows.ToList(ReadCellRow);
+    row_TipState = ReadHintFlags(json.Json()["Row_TipState"]);
+    col_TipState = ReadHintFlags(json.Json()["Col_TipState"]);
 }
 
 JObject LevelInfo::ToJson() const {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "client/core/saved_part.h"
 #include "framework/json/j_object.h"
 #include "game/progress/content_rows.h"
 
@@ -14,7 +15,7 @@ struct LevelInfo {
     explicit LevelInfo(const LevelData& data);
 
     // The cells are taken only when they were saved for the picture that the level has now.
-    void InitInfo(const JObject& json);
+    void InitInfo(const SavedPart& json);
     JObject ToJson() const;
     bool IsWorthSaving() const { return isCompleted || isResolving; }
 

@@ -4,7 +4,6 @@
 
 #include "engine/platform/log.h"
 #include "engine/platform/plain_text.h"
-#include "game/loading/load_error.h"
 
 namespace tallygrid {
 namespace {
@@ -22,12 +21,15 @@ void RecordMaps(auto& all, auto visit) {
     visit("ActivityAdventureInfo", all.ActivityAdventureInfos, all.ActivityAdventureDatas);
 }
 
+// A record that cannot be read stays as a new one.
 template <class Record, class Row>
-void ReadMap(const JObject& entries, OrderedMap<int, Record>& records, const OrderedMap<int, Row>& rows) {
+void ReadMap(const SavedPart& entries, OrderedMap<int, Record>& records, const OrderedMap<int, Row>& rows) {
     for (int id = 1; id <= rows.Count(); ++id) records.Add(id, Record(*rows.Find(id)));
-    for (const JMember& entry : entries.Members()) {
-        Record* record = records.Find(plain_text::ParseNumber<int>(entry.Name).value_or(0));
-        if (record) ReadingAt("entry " + entry.Name, [&] { record->InitInfo(entry.Node.AsObject()); });
+    for (const std::string& name : entries.Names()) {
+        Record* record = records.Find(plain_text::ParseNumber<int>(name).value_or(0));
+        if (!record) continue;
+        Record read(*record->Data);
+        if (entries.Guard(name, [&] { read.InitInfo(entries.Object(name)); })) *record = std::move(read);
     }
 }
 
@@ -54,9 +56,9 @@ bool AreAllCompleted(const std::vector<LevelInfo*>& levels) {
 
 }  // namespace
 
-void ProgressRecords::ReadRecords(const JObject& saved) {
+void ProgressRecords::ReadRecords(const SavedPart& saved) {
     RecordMaps(*this, [&](std::string_view member, auto& records, const auto& rows) {
-        ReadingAt(member, [&] { ReadMap(saved[member].OptObject(), records, rows); });
+        ReadMap(saved.Object(member), records, rows);
     });
 }
 

@@ -59,7 +59,7 @@ public:
 
 protected:
     // Makes a record for every row, and restores those that are saved. Throws `LoadError`.
-    void ReadRecords(const JObject& saved);
+    void ReadRecords(const SavedPart& saved);
     void WriteRecords(JObject& saved) const;
 
 private:

@@ -26,9 +26,9 @@ constexpr int AdSignFactor = 2;
 }  // namespace
 
 void DailySignModule::Init(const JsonLiteDB&, const JObject& json, Action cb) {
-    const JObject saved = json[ToJsonKey()].OptObject();
-    LastSignTime = saved["LastSignTime"].OptLong();
-    DayNum = saved["DayNum"].OptInt();
+    const SavedPart saved = Client::Ins->SavedPartOf(json, ToJsonKey());
+    LastSignTime = saved.Long("LastSignTime");
+    DayNum = saved.Int("DayNum");
     CheckSign();
     if (cb) cb();
 }

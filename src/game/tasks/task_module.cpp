@@ -6,7 +6,6 @@
 #include "engine/platform/plain_text.h"
 #include "engine/platform/wall_clock.h"
 #include "framework/util/date_time_ext.h"
-#include "game/loading/load_error.h"
 #include "game/loading/table_row.h"
 #include "game/player/player_module.h"
 #include "game/progress/game_module.h"
@@ -32,13 +31,6 @@ std::vector<TaskInfo*> TasksIn(TaskState state, const TaskModule::TasksByID& tas
     return found;
 }
 
-void ForEachSaved(const JObject& weekly, std::string_view map,
-                  const std::function<void(const JMember&)>& read) {
-    for (const JMember& entry : weekly[map].OptObject().Members()) {
-        ReadingAt(fmt::format("saved ModTask: {}: entry {}", map, entry.Name), [&] { read(entry); });
-    }
-}
-
 }  // namespace
 
 void TaskModule::Init(const JsonLiteDB& db, const JObject& json, Action cb) {
@@ -47,24 +39,27 @@ void TaskModule::Init(const JsonLiteDB& db, const JObject& json, Action cb) {
         _taskInfoList.Add(data.ID, std::make_unique<WeeklyTaskInfo>(data));
     });
 
-    const JObject saved = json[ToJsonKey()].OptObject();
-    ReadWeek(saved["Weekly"].OptObject());
-    WeeklyTaskOpenTime = saved["WeeklyTaskOpenTime"].OptLong();
+    const SavedPart saved = Client::Ins->SavedPartOf(json, ToJsonKey());
+    ReadWeek(saved.Object("Weekly"));
+    WeeklyTaskOpenTime = saved.Long("WeeklyTaskOpenTime");
 
     for (auto& [id, task] : _taskInfoList) task->Enable();
     InitWeeklyTaskTime();
     if (cb) cb();
 }
 
-void TaskModule::ReadWeek(const JObject& weekly) {
-    ForEachSaved(weekly, "Stat",
-                 [this](const JMember& stat) { WeeklyStatValue.Set(stat.Name, stat.Node.AsLong()); });
+void TaskModule::ReadWeek(const SavedPart& weekly) {
+    const SavedPart stats = weekly.Object("Stat");
+    for (const std::string& name : stats.Names()) {
+        if (const std::optional<std::int64_t> count = stats.GetLong(name)) WeeklyStatValue.Set(name, *count);
+    }
 
     const auto forEachFlagged = [&](std::string_view map, void (*apply)(TaskInfo&)) {
-        ForEachSaved(weekly, map, [&](const JMember& flag) {
-            TaskInfo* task = (*this)[plain_text::ParseNumber<int>(flag.Name).value_or(-1)];
-            if (task && flag.Node.AsBool()) apply(*task);
-        });
+        const SavedPart flags = weekly.Object(map);
+        for (const std::string& name : flags.Names()) {
+            TaskInfo* task = (*this)[plain_text::ParseNumber<int>(name).value_or(-1)];
+            if (task && flags.Bool(name)) apply(*task);
+        }
     };
     forEachFlagged("Reward", [](TaskInfo& task) { task.SetState(TaskState::Rewarded); });
     forEachFlagged("NormalRewardGet", [](TaskInfo& task) { task.IsRewardNormalGet = true; });

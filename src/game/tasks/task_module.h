@@ -6,6 +6,7 @@
 
 #include "client/core/base_module.h"
 #include "client/core/client_event.h"
+#include "client/core/saved_part.h"
 #include "engine/scene/component.h"
 #include "game/tasks/task_info.h"
 #include "game/tasks/task_stat.h"
@@ -66,7 +67,7 @@ protected:
     void OnUpdate() override;
 
 private:
-    void ReadWeek(const JObject& weekly);
+    void ReadWeek(const SavedPart& weekly);
     void StartCycle();
     void RefreshLeftTime();
 

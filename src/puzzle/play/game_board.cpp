@@ -32,7 +32,9 @@ void ClearHintOptionFlags() {
 
 }  // namespace
 
+// A board that is open already goes once the new one is shown: two would share the cells' events and `Ins`.
 void GameBoard::Show(bool isReset) {
+    const Ref<UIGroup> open = Ins() ? ModMenu::Ins()->GroupOf(Ins()->Object()) : nullptr;
     isResetGame = isReset;
     std::vector<std::string> screens{"UI/GameBoard", "UI/TopPanel"};
     if (Client::Ins->Game->IsGuidedLevelDue()) {
@@ -40,6 +42,7 @@ void GameBoard::Show(bool isReset) {
         screens.emplace_back("UI/TipGuideBoard");
     }
     ModMenu::Ins()->Cover(screens, true);
+    ModMenu::Ins()->Close(open, true);
 }
 
 BlockManager* GameBoard::Board() const {
@@ -64,8 +67,9 @@ void GameBoard::OnUIShow(const Args& args) {
 }
 
 void GameBoard::OnUIClose() {
+    // A board that another has replaced leaves the gestures to that one.
+    if (Ins().Get() == this) input::SetGesturesEnabled(false);
     SingleUiBehaviour::OnUIClose();
-    input::SetGesturesEnabled(false);
 }
 
 void GameBoard::OnUIPause(bool) {

@@ -8,15 +8,14 @@ namespace tallygrid {
 namespace {
 
 constexpr float FadeInSeconds = 0.2f;
-constexpr float StaySeconds = 1.2f;
 constexpr float FadeOutSeconds = 0.6f;
 constexpr Vec2 PlatePadding{110, 64};
 
 }  // namespace
 
-void CommonTip::Show(const std::string& text) {
+void CommonTip::Show(const std::string& text, float staySeconds) {
     if (!Ins()) ModTip::Ins()->Spawn("UI/CommonTip");
-    Ins()->OnShow(text);
+    Ins()->OnShow(text, staySeconds);
 }
 
 void CommonTip::Bind(Binder& bind) {
@@ -25,7 +24,7 @@ void CommonTip::Bind(Binder& bind) {
     bind.Field("Content", Content);
 }
 
-void CommonTip::OnShow(const std::string& text) {
+void CommonTip::OnShow(const std::string& text, float staySeconds) {
     Object().SetActive(true);
     Content->SetText(text);
     FitPlate();
@@ -33,7 +32,7 @@ void CommonTip::OnShow(const std::string& text) {
     se.Kill();
     se = tween::Sequence(this)
              .Append(tween::Fade(_canvasGroup, 1, FadeInSeconds))
-             .AppendInterval(StaySeconds)
+             .AppendInterval(staySeconds)
              .Append(tween::Fade(_canvasGroup, 0, FadeOutSeconds))
              .OnComplete([this] { Object().SetActive(false); });
 }

@@ -16,12 +16,16 @@ class ModTip : public UIMod<ModTip> {};
 // The toast: a short notice that fades by itself. A new one replaces the one on display.
 class CommonTip : public Singleton<CommonTip> {
 public:
-    static void Show(const std::string& text);
+    static constexpr float StaySeconds = 1.2f;
+    // Long enough to read a few lines.
+    static constexpr float NoticeStaySeconds = 6;
+
+    static void Show(const std::string& text, float staySeconds = StaySeconds);
 
     void Bind(Binder& bind) override;
 
 private:
-    void OnShow(const std::string& text);
+    void OnShow(const std::string& text, float staySeconds);
     void FitPlate();
 
     Ref<CanvasGroup> _canvasGroup;

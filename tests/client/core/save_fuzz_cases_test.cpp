@@ -6,7 +6,7 @@ namespace {
 
 using SaveFuzzCases = fuzz::SaveLoading;
 
-TEST_F(SaveFuzzCases, StartTheGameOrAreSetAsideWithAClearError) {
+TEST_F(SaveFuzzCases, StartTheGameAndAreKeptAsideWhenDamaged) {
     for (const FuzzCase& input : FuzzCases("save")) EXPECT_EQ(CheckSave(input.Bytes), "") << input.Name;
 }
 

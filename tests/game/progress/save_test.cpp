@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/platform/files.h"
 #include "game/progress/game_module.h"
+#include "game/signin/daily_sign_module.h"
 #include "support/game_fixture.h"
 
 namespace tallygrid {
@@ -91,6 +93,7 @@ TEST_F(SaveTest, ASaveReadAndWrittenAgainIsUnchanged) {
     ExpectSameMembers(ReadSave(), Veteran);
 }
 
+// What is missing or left from other content is no damage; a member of the wrong type is, and is named.
 TEST_F(SaveTest, OddMembersAreReadLeniently) {
     WriteSave(R"({"ModGame": {"GuideState": [], "IsShowUnlockAdventureAnim": true, "AdventureBoxList": [5],
         "PuzzleInfo": {"1": {"IsUnlock": false}},
@@ -100,6 +103,11 @@ TEST_F(SaveTest, OddMembersAreReadLeniently) {
         "JigsawInfo": {"1": {"PuzzlePieceInfo": {"1": {"X_Correct": 1, "Y_Correct": 2, "X_Current": 1,
             "Y_Current": 2, "isCompleted": true, "isPlaced": false}}}}}})");
     StartClient();
+    EXPECT_THAT(std::exchange(Log.Errors, {}),
+                ElementsAre(HasSubstr("ModGame.AdventureBoxList.0: a number is not an object"),
+                            HasSubstr("ModGame.GuideState: a list is not a whole number"),
+                            HasSubstr("ModGame.IsShowUnlockAdventureAnim: a bool is not a whole number"),
+                            HasSubstr("kept as")));
 
     EXPECT_EQ(Game().GuideState, 0);
     EXPECT_FALSE(Game().IsShowUnlockAdventureAnim);
@@ -123,19 +131,36 @@ TEST_F(SaveTest, OddMembersAreReadLeniently) {
     EXPECT_EQ(levels["1"]["LevelName"].AsString(), "level_1");
 }
 
-TEST_F(SaveTest, ADamagedMemberStopsStartUpNamesItsPlaceAndStaysAsItIs) {
+// A member that a strict read cannot take is named, that member alone starts anew, and the save as it was
+// is kept beside the new one.
+TEST_F(SaveTest, ADamagedMemberIsNamedAndTheRestIsKept) {
     const std::pair<const char*, const char*> cases[] = {
-        {R"({"ModGame":{"LevelProInfo":{"3":true}}})", "ModGame: LevelProInfo: entry 3"},
-        {R"({"ModGame":{"JigsawInfo":{"1":{"PuzzlePieceInfo":{"4":{}}}}}})", "JigsawInfo: entry 1: piece 4"},
-        {R"({"ModBag":{"1":{"Amount":"many"}}})", "ModBag: entry 1"},
-        {R"({"ModBag":{"coins":{"Amount":1}}})", "ModBag: entry coins"},
-        {R"({"ModPlayer":{"Strength":{"Value":3}}})", "ModPlayer: Strength"},
-        {R"({"ModTask":{"Weekly":{"Stat":{"EarnCoin_5":[]}}}})", "ModTask: Stat: entry EarnCoin_5"},
+        {R"({"ModGame":{"LevelProInfo":{"3":true}},"ModDailySign":{"DayNum":4}})",
+         "ModGame.LevelProInfo.3: a bool is not an object"},
+        {R"({"ModGame":{"JigsawInfo":{"1":{"PuzzlePieceInfo":{"4":{}}}}},"ModDailySign":{"DayNum":4}})",
+         "ModGame.JigsawInfo.1.PuzzlePieceInfo.4.X_Correct: is missing"},
+        {R"({"ModBag":{"1":{"Amount":"many"}},"ModDailySign":{"DayNum":4}})",
+         "ModBag.1.Amount: the text \"many\" is not a whole number"},
+        {R"({"ModBag":{"coins":{"Amount":1}},"ModDailySign":{"DayNum":4}})",
+         "ModBag.coins: the name is no item ID"},
+        {R"({"ModBag":{"1":{"Amount":1e30}},"ModDailySign":{"DayNum":4}})",
+         "ModBag.1.Amount: 1E+30 is outside the range of a whole number"},
+        {R"({"ModPlayer":{"Strength":{"Value":3}},"ModDailySign":{"DayNum":4}})",
+         "ModPlayer.Strength.RestoreStart: is missing"},
+        {R"({"ModTask":{"Weekly":{"Stat":{"EarnCoin_5":[]}}},"ModDailySign":{"DayNum":4}})",
+         "ModTask.Weekly.Stat.EarnCoin_5: a list is not a 64-bit whole number"},
     };
     for (const auto& [save, place] : cases) {
+        SCOPED_TRACE(save);
         WriteSave(save);
-        EXPECT_THAT(StartUpFailure(), HasSubstr(place));
-        EXPECT_EQ(ReadSave().ToString(), save);
+        EXPECT_TRUE(StartClient().Inited());
+        EXPECT_THAT(std::exchange(Log.Errors, {}),
+                    ElementsAre(HasSubstr(place), HasSubstr("SaveData.damaged-1")));
+        EXPECT_EQ(Client::Ins->Sign->DayNum, 4);
+        QuitGame();
+        EXPECT_EQ(files::Read(DataFolder / "SaveData.damaged-1"), save);
+        EXPECT_EQ(ReadSave()["ModDailySign"]["DayNum"].AsInt(), 4);
+        files::Remove(DataFolder / "SaveData.damaged-1");
     }
 }
 

@@ -1,0 +1,180 @@
+#include "client/core/saved_part.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/platform/log.h"
+#include "engine/platform/plain_text.h"
+#include "framework/json/number_text.h"
+
+namespace tallygrid {
+namespace {
+
+std::string_view KindOf(const JToken& node) {
+    switch (node.Type()) {
+        case JType::Bool: return "a bool";
+        case JType::Number: return "a number";
+        case JType::String: return "a text";
+        case JType::Object: return "an object";
+        case JType::Array: return "a list";
+        default: return "nothing";
+    }
+}
+
+template <class Number>
+std::string_view NumberName() {
+    if constexpr (std::same_as<Number, int>) return "a whole number";
+    if constexpr (std::same_as<Number, std::int64_t>) return "a 64-bit whole number";
+    return "a number";
+}
+
+template <class Number>
+bool IsInRange(const JToken& number) {
+    using Limits = std::numeric_limits<Number>;
+    const double value = number.AsDouble();
+    if constexpr (std::same_as<Number, std::int64_t>) {
+        // A double cannot tell the ends of the range, but a read that stopped at one differs from the number.
+        return static_cast<double>(number.AsLong()) == std::trunc(value);
+    } else {
+        return value >= static_cast<double>(Limits::lowest()) && value <= static_cast<double>(Limits::max());
+    }
+}
+
+template <class Number>
+std::optional<Number> ParseText(const std::string& text) {
+    if constexpr (std::integral<Number>) {
+        return plain_text::ParseNumber<Number>(text);
+    } else {
+        return number_text::ParseGrouped<Number>(text);
+    }
+}
+
+}  // namespace
+
+void SaveDamage::Note(std::string_view place, std::string_view problem) {
+    _notes.push_back(fmt::format("{}: {}", place, problem));
+    log::Error("The save cannot be read at {}, which takes its default", _notes.back());
+}
+
+SavedPart::SavedPart(JToken part) : SavedPart(std::move(part), {}, nullptr) {}
+
+SavedPart::SavedPart(JToken part, std::string place, SaveDamage* damage)
+    : _part(part && (part.IsObject() || part.IsArray()) ? std::move(part) : JObject()),
+      _place(std::move(place)),
+      _damage(damage) {}
+
+SavedPart SavedPart::Of(const JObject& save, std::string_view key, SaveDamage& damage) {
+    const SavedPart whole(save, {}, &damage);
+    return whole.Object(key);
+}
+
+bool SavedPart::Has(std::string_view name) const {
+    return static_cast<bool>(Member(name));
+}
+
+bool SavedPart::Require(std::initializer_list<std::string_view> names) const {
+    for (const std::string_view name : names) {
+        if (Has(name)) continue;
+        Note(name, "is missing");
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::string> SavedPart::Names() const {
+    std::vector<std::string> names;
+    if (_part.IsArray()) {
+        for (int index = 0; index < _part.Count(); ++index) names.push_back(std::to_string(index));
+    } else {
+        for (const JMember& member : _part.AsObject().Members()) names.push_back(member.Name);
+    }
+    return names;
+}
+
+JToken SavedPart::Member(std::string_view name) const {
+    if (_part.IsArray()) {
+        const std::optional<int> index = plain_text::ParseNumber<int>(name);
+        if (!index || *index < 0 || *index >= _part.Count()) return nullptr;
+    }
+    JToken node = _part[name];
+    return node.IsValid() ? node : nullptr;
+}
+
+std::string SavedPart::PlaceOf(std::string_view name) const {
+    return _place.empty() ? std::string(name) : fmt::format("{}.{}", _place, name);
+}
+
+void SavedPart::Note(std::string_view name, std::string_view problem) const {
+    if (_damage) _damage->Note(PlaceOf(name), problem);
+}
+
+template <class Number>
+std::optional<Number> SavedPart::GetNumber(std::string_view name) const {
+    const JToken node = Member(name);
+    if (!node) return std::nullopt;
+    if (node.IsString()) {
+        const std::optional<Number> number = ParseText<Number>(node.AsString());
+        if (!number)
+            Note(name, fmt::format("the text \"{}\" is not {}", node.AsString(), NumberName<Number>()));
+        return number;
+    }
+    if (!node.IsNumber()) {
+        Note(name, fmt::format("{} is not {}", KindOf(node), NumberName<Number>()));
+        return std::nullopt;
+    }
+    if (!IsInRange<Number>(node)) {
+        Note(name, fmt::format("{} is outside the range of {}", node.ToString(), NumberName<Number>()));
+        return std::nullopt;
+    }
+    if constexpr (std::same_as<Number, int>) return node.AsInt();
+    if constexpr (std::same_as<Number, std::int64_t>) return node.AsLong();
+    if constexpr (std::same_as<Number, float>) return node.AsFloat();
+}
+
+std::optional<bool> SavedPart::GetBool(std::string_view name) const {
+    const JToken node = Member(name);
+    if (!node) return std::nullopt;
+    if (node.IsBool()) return node.AsBool();
+    if (node.IsString()) {
+        const std::string word = plain_text::ToLower(plain_text::Trim(node.AsString()));
+        if (word == "true" || word == "false") return word == "true";
+        Note(name, fmt::format("the text \"{}\" is not a bool", node.AsString()));
+    } else {
+        Note(name, fmt::format("{} is not a bool", KindOf(node)));
+    }
+    return std::nullopt;
+}
+
+std::optional<int> SavedPart::GetInt(std::string_view name) const {
+    return GetNumber<int>(name);
+}
+
+std::optional<std::int64_t> SavedPart::GetLong(std::string_view name) const {
+    return GetNumber<std::int64_t>(name);
+}
+
+std::optional<float> SavedPart::GetFloat(std::string_view name) const {
+    return GetNumber<float>(name);
+}
+
+std::optional<std::string> SavedPart::GetString(std::string_view name) const {
+    const JToken node = Member(name);
+    if (!node) return std::nullopt;
+    if (node.IsValue()) return node.OptString();
+    Note(name, fmt::format("{} is not a text", KindOf(node)));
+    return std::nullopt;
+}
+
+SavedPart SavedPart::Object(std::string_view name) const {
+    const JToken node = Member(name);
+    if (node && !node.IsObject()) Note(name, fmt::format("{} is not an object", KindOf(node)));
+    return SavedPart(node && node.IsObject() ? node : JObject(), PlaceOf(name), _damage);
+}
+
+SavedPart SavedPart::List(std::string_view name) const {
+    const JToken node = Member(name);
+    if (node && !node.IsArray()) Note(name, fmt::format("{} is not a list", KindOf(node)));
+    return SavedPart(node && node.IsArray() ? node : JArray(), PlaceOf(name), _damage);
+}
+
+}  // namespace tallygrid

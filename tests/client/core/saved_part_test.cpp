@@ -1,0 +1,78 @@
+#include "client/core/saved_part.h"
+
+#include <gmock/gmock.h>
+
+#include "support/log_capture.h"
+
+namespace tallygrid {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Reading {
+    const char* Member;
+    // What the module reads there, or nothing when it takes its default.
+    std::optional<std::int64_t> Read;
+    // What is noted, if anything.
+    const char* Note;
+};
+
+// A saved member is read as the type that its module stores there. What an older save lacks is no damage, and
+// a number spelt as a text is read as the number.
+TEST(SavedPart, TakesTheDefaultForWhatItCannotReadAndNotesOnlyThat) {
+    const JObject save = JObject::Parse(R"({"ModX": {"Int": 7, "Text": "12", "Null": null, "Word": "seven",
+        "List": [1], "Big": 1e30, "Bool": true, "Fraction": 2.5, "Edge": 2147483647, "Over": 2147483648,
+        "Long": 9223372036854775807}})");
+    const Reading ints[] = {
+        {"Int", 7, ""},
+        {"Text", 12, ""},
+        {"Missing", std::nullopt, ""},
+        {"Null", std::nullopt, ""},
+        {"Fraction", 2, ""},
+        {"Edge", 2147483647, ""},
+        {"Word", std::nullopt, "ModX.Word: the text \"seven\" is not a whole number"},
+        {"List", std::nullopt, "ModX.List: a list is not a whole number"},
+        {"Big", std::nullopt, "ModX.Big: 1E+30 is outside the range of a whole number"},
+        {"Bool", std::nullopt, "ModX.Bool: a bool is not a whole number"},
+        {"Over", std::nullopt, "ModX.Over: 2147483648 is outside the range of a whole number"},
+    };
+    for (const Reading& reading : ints) {
+        SCOPED_TRACE(reading.Member);
+        SaveDamage damage;
+        LogCapture log;
+        const std::optional<int> read = SavedPart::Of(save, "ModX", damage).GetInt(reading.Member);
+        EXPECT_EQ(read ? std::optional<std::int64_t>(*read) : std::nullopt, reading.Read);
+        if (*reading.Note) {
+            EXPECT_THAT(damage.Notes(), ElementsAre(reading.Note));
+            EXPECT_EQ(log.Errors.size(), 1);
+        } else {
+            EXPECT_THAT(damage.Notes(), IsEmpty());
+        }
+    }
+
+    SaveDamage damage;
+    LogCapture log;
+    const SavedPart part = SavedPart::Of(save, "ModX", damage);
+    EXPECT_EQ(part.GetLong("Long"), 9223372036854775807);
+    EXPECT_EQ(part.GetLong("Big"), std::nullopt);
+    EXPECT_EQ(part.GetBool("Text"), std::nullopt);
+    EXPECT_EQ(damage.Notes().size(), 2);
+}
+
+TEST(SavedPart, NamesThePlaceBelowItsModule) {
+    SaveDamage damage;
+    LogCapture log;
+    const JObject save = JObject::Parse(R"({"ModX": {"Map": {"3": {"Days": [1, "x"]}}}, "ModY": [1]})");
+    const SavedPart days = SavedPart::Of(save, "ModX", damage).Object("Map").Object("3").List("Days");
+    EXPECT_THAT(days.Names(), ElementsAre("0", "1"));
+    EXPECT_EQ(days.Int("0"), 1);
+    EXPECT_EQ(days.Int("1", -1), -1);
+    EXPECT_EQ(days.Int("2", -1), -1);
+    EXPECT_THAT(SavedPart::Of(save, "ModY", damage).Names(), IsEmpty());
+    EXPECT_THAT(damage.Notes(), ElementsAre("ModX.Map.3.Days.1: the text \"x\" is not a whole number",
+                                            "ModY: a list is not an object"));
+}
+
+}  // namespace
+}  // namespace tallygrid
