@@ -136,13 +136,13 @@ TEST_F(Drawing, FindsTheFewRegionsInWhichAFrameChanged) {
 
 TEST_F(Drawing, CountsAWriteToATextureUnderADrawingAsAChange) {
     Build("<Image sprite='Flag'/>");
-    Texture* page = nullptr;
-    EXPECT_THAT(DamageOf([&] {
-                    page = Frame.Batches.back().Source.get();
-                    page->Write(1000, 1000, Bitmap(4, 4, Blue));
-                }),
-                IsEmpty());
-    const std::vector<Rect> damage = DamageOf([&] { page->Write(0, 0, Bitmap(64, 64, Blue)); });
+    Shoot();
+    Texture& page = *Frame.Batches.back().Source;
+    // The page is shared with the tests that follow, which must find it as it was.
+    const Bitmap kept = page.Picture();
+    EXPECT_THAT(DamageOf([&] { page.Write(1000, 1000, Bitmap(4, 4, Blue)); }), IsEmpty());
+    const std::vector<Rect> damage = DamageOf([&] { page.Write(0, 0, Bitmap(64, 64, Blue)); });
+    page.Write(0, 0, kept);
     ASSERT_THAT(damage, SizeIs(1));
     EXPECT_LT(damage[0].Width(), 20);
 }
