@@ -3,6 +3,7 @@
 #include "engine/animation/tween.h"
 #include "engine/assets/asset.h"
 #include "engine/audio/audio.h"
+#include "engine/graphics/raster_cache.h"
 #include "engine/input/input.h"
 #include "engine/platform/frame_time.h"
 #include "engine/platform/web_request.h"
@@ -60,6 +61,7 @@ void Shutdown() {
     theme::Reset();
     assets::SetLoader(nullptr);
     assets::ClearCache();
+    raster_cache::Clear();
     isQuitRequested = false;
 }
 

@@ -97,7 +97,10 @@ const Region& White(const Texture* preferred) {
 
 void Trim() {
     const Vec2 display = screen::PixelSize();
-    if (cache.Texels <= SmallestBudget + BudgetInScreens * display.x * display.y) return;
+    if (cache.Texels > SmallestBudget + BudgetInScreens * display.x * display.y) Clear();
+}
+
+void Clear() {
     cache = {};
     ++generation;
 }

@@ -28,6 +28,8 @@ const Region& White(const Texture* preferred);
 
 // Empties the cache when it has outgrown its budget, which begins a new generation.
 void Trim();
+// Empties the cache and begins a new generation.
+void Clear();
 int Generation();
 
 }  // namespace tallygrid::raster_cache
