@@ -1,129 +1,21 @@
 #include <algorithm>
-#include <chrono>
-#include <csignal>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include "bench/process_figures.h"
-#include "engine/platform/files.h"
-#include "engine/platform/random.h"
-#include "engine/platform/wall_clock.h"
-#include "framework/json/json.h"
-
-extern char** environ;
+#include "bench/launched.h"
 
 namespace tallygrid {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr int Launches = 9;
 constexpr const char* WindowSize = "540x960";
 // After the first frame, what opens by itself has opened and the home screen stands still.
 constexpr double SettleSeconds = 3;
 constexpr double StillSeconds = 5;
-constexpr double LongestLaunch = 30;
-
-double SecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-std::filesystem::path BesideThisProgram(const std::string& name) {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
-}
-
-// A program in a window of its own, which writes a line for each frame that it shows, "ready" for the first
-// that takes input. It is ended with SIGTERM, as a desktop ends it.
-class Launched {
-public:
-    explicit Launched(std::vector<std::string> arguments) : _start(Clock::now()) {
-        int ends[2];
-        if (pipe(ends) != 0) throw std::runtime_error("no pipe");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, ends[0]);
-        // The game's log would cover the table of figures.
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        const int failure = posix_spawn(&_pid, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(ends[1]);
-        _output = ends[0];
-        if (failure != 0) throw std::runtime_error("cannot start " + arguments[0]);
-    }
-
-    Launched(const Launched&) = delete;
-    Launched& operator=(const Launched&) = delete;
-
-    ~Launched() {
-        kill(_pid, SIGTERM);
-        int status = 0;
-        waitpid(_pid, &status, 0);
-        close(_output);
-    }
-
-    // The seconds from the start to the line "ready".
-    double AwaitReady() {
-        while (ReadLine(LongestLaunch - SecondsSince(_start)) != "ready") {
-        }
-        return SecondsSince(_start);
-    }
-
-    // The lines "shown" within that time.
-    int CountShownFrames(double seconds) {
-        const Clock::time_point start = Clock::now();
-        int shown = 0;
-        for (double left = seconds; left > 0; left = seconds - SecondsSince(start)) {
-            if (ReadLine(left, false) == "shown") ++shown;
-        }
-        return shown;
-    }
-
-    double ResidentMegabytes() const { return tallygrid::ResidentMegabytes(_pid); }
-    double CpuSeconds() const { return tallygrid::CpuSeconds(_pid); }
-
-private:
-    // An empty line when the time is up, unless `mustArrive`, when that throws.
-    std::string ReadLine(double seconds, bool mustArrive = true) {
-        while (true) {
-            if (const size_t end = _pending.find('\n'); end != std::string::npos) {
-                std::string line = _pending.substr(0, end);
-                _pending.erase(0, end + 1);
-                return line;
-            }
-            pollfd watched{_output, POLLIN, 0};
-            const int timeout = static_cast<int>(std::max(0.0, seconds) * 1000);
-            char bytes[256];
-            const ssize_t count = poll(&watched, 1, timeout) == 1 ? read(_output, bytes, sizeof bytes) : -1;
-            if (count > 0) {
-                _pending.append(bytes, static_cast<size_t>(count));
-                continue;
-            }
-            if (mustArrive)
-                throw std::runtime_error(count == 0 ? "the program ended before its first frame"
-                                                    : "no first frame in time");
-            return {};
-        }
-    }
-
-    Clock::time_point _start;
-    pid_t _pid = 0;
-    int _output = -1;
-    std::string _pending;
-};
 
 struct Figures {
     double LaunchSeconds = 0;
@@ -138,10 +30,9 @@ Figures Measure(const std::vector<std::string>& arguments) {
     figures.LaunchSeconds = program.AwaitReady();
     program.CountShownFrames(SettleSeconds);
     figures.ResidentMegabytes = program.ResidentMegabytes();
-    const double cpuBefore = program.CpuSeconds();
-    const Clock::time_point stillStart = Clock::now();
-    figures.StillFrames = program.CountShownFrames(StillSeconds);
-    figures.StillCorePercent = (program.CpuSeconds() - cpuBefore) / SecondsSince(stillStart) * 100;
+    const Launched::Watched still = program.Watch(StillSeconds);
+    figures.StillFrames = still.ShownFrames;
+    figures.StillCorePercent = still.CorePercent;
     return figures;
 }
 
@@ -149,22 +40,6 @@ double Median(std::vector<double> values) {
     std::ranges::sort(values);
     return values[values.size() / 2];
 }
-
-// A player who has finished the tutorials and taken today's gift, so that the launch ends on the home screen.
-class DataFolderAtHome {
-public:
-    DataFolderAtHome() {
-        std::filesystem::create_directories(Path);
-        const JObject save{
-            {"ModGame", JObject{{"GuideState", 2}, {"IsAutoFillX", true}}},
-            {"ModDailySign", JObject{{"DayNum", 1}, {"LastSignTime", wall_clock::UnixSeconds()}}}};
-        files::Replace(Path / "SaveData", save.ToString());
-    }
-    ~DataFolderAtHome() { std::filesystem::remove_all(Path); }
-
-    const std::filesystem::path Path =
-        std::filesystem::temp_directory_path() / ("tallygrid-launch-" + random::Guid());
-};
 
 // The game against a bare SDL window that draws one frame, launched by turns in one window size: the launch
 // to the first frame that takes input, the resident memory on the home screen, and what a still home screen
@@ -174,7 +49,7 @@ void LaunchAgainstBareWindow(benchmark::State& state) {
         state.SkipWithError("there is no display: run it under xvfb-run -a");
         return;
     }
-    const DataFolderAtHome data;
+    const DataFolderAtHome data(ComputerUnixSeconds());
     const std::vector<std::string> floor{BesideThisProgram("bare_window").string(), WindowSize};
     const std::vector<std::string> game{BesideThisProgram("tallygrid").string(),
                                         "--frame-lines",
