@@ -16,10 +16,11 @@
 namespace tallygrid {
 namespace {
 
-constexpr float FrameSeconds = 1.f / 60;
+constexpr int FramesPerSecond = 60;
+constexpr float FrameSeconds = 1.f / FramesPerSecond;
 constexpr double SettleSeconds = 1;
 // Of a wait for something that the game does by itself.
-constexpr int LongestFrames = 60 * 60;
+constexpr int LongestFrames = 60 * FramesPerSecond;
 
 }  // namespace
 
@@ -128,11 +129,12 @@ void GameAtHome::Touch(InputEvent::Kind touch, BLpoint cell) {
 }
 
 void GameAtHome::AwaitParticles() {
-    // An emitter may stand outside the window, as one that drops confetti from above does.
+    // An emitter may stand outside the window, as one that drops confetti from above does, or wait in an
+    // inactive object to be shown.
     const auto isPlaying = [] {
         for (SceneObject* root : scene::Roots()) {
             for (const ParticleSystem* particles : root->GetComponentsInChildren<ParticleSystem>()) {
-                if (particles->IsLive() && particles->IsPlaying()) return true;
+                if (particles->IsPlaying()) return true;
             }
         }
         return false;

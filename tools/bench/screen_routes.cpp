@@ -18,10 +18,11 @@ const std::vector<ScreenRoute> ScreenRoutes{
     {"Settings", {"BtnSettings"}},
     {"CoinShop", {"BtnCoin"}},
     {"DiamondShop", {"BtnDiamond"}},
-    {"Level", {"CellTip/BtnPlay"}},
-    {"LevelHint", {"CellTip/BtnPlay", "ToggleTip"}, false, false},
-    {"LevelClean", {"CellTip/BtnPlay", "BtnClean"}, false, false},
-    {"LevelWon", {"CellTip/BtnPlay"}, true},
+    // The catalogue offers a level of its own choice, and the first tile's tip stands where it always does.
+    {"Level", {"LevelListObj/Tile1", "CellTip/BtnPlay"}},
+    {"LevelHint", {"LevelListObj/Tile1", "CellTip/BtnPlay", "ToggleTip"}, false, false},
+    {"LevelClean", {"LevelListObj/Tile1", "CellTip/BtnPlay", "BtnClean"}, false, false},
+    {"LevelWon", {"LevelListObj/Tile1", "CellTip/BtnPlay"}, true},
 };
 
 double Follow(GameAtHome& game, const ScreenRoute& route) {
