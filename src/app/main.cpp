@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <optional>
 
 #include <CLI/App.hpp>
 #include <fmt/core.h>
@@ -6,6 +7,7 @@
 #include "app/application.h"
 #include "client/core/client.h"
 #include "engine/platform/files.h"
+#include "engine/platform/random.h"
 #include "engine/window/window.h"
 
 using namespace tallygrid;
@@ -36,12 +38,17 @@ void PrintFrameLine() {
 int main(int argc, char** argv) try {
     LaunchOptions options;
     bool hasFrameLines = false;
+    // Also for the benchmarks, which take the window along a route found in the game without one: with the
+    // same seed, both make the same random choices.
+    std::optional<std::uint64_t> seed;
     const auto addOptions = [&](CLI::App& parser) {
         parser.add_flag("--frame-lines", hasFrameLines)->group("");
+        parser.add_option("--seed", seed)->group("");
     };
     if (const std::optional<int> exitCode = options.Parse(argc, argv, "tallygrid", addOptions))
         return *exitCode;
     UseDefaultClockSites(options.Services);
+    if (seed) random::Seed(*seed);
     Window window("Tallygrid", options.Size);
     const Application application(options);
     window.SetIcon(

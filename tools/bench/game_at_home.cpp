@@ -5,8 +5,7 @@
 #include "client/core/client.h"
 #include "drive/solving_strokes.h"
 #include "engine/engine.h"
-#include "engine/platform/files.h"
-#include "engine/platform/random.h"
+#include "engine/graphics/particle_system.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/screen.h"
 #include "game/progress/game_module.h"
@@ -17,27 +16,26 @@
 namespace tallygrid {
 namespace {
 
-constexpr float FrameSeconds = 1.f / 60;
+constexpr int FramesPerSecond = 60;
+constexpr float FrameSeconds = 1.f / FramesPerSecond;
 constexpr double SettleSeconds = 1;
+// Of a wait for something that the game does by itself.
+constexpr int LongestFrames = 60 * FramesPerSecond;
 
 }  // namespace
 
-GameAtHome::GameAtHome()
-    : _dataFolder(std::filesystem::temp_directory_path() / ("tallygrid-" + random::Guid())) {
+GameAtHome::GameAtHome(bool isOnline, std::int64_t now) : _dataFolder(now) {
     DriveOptions options;
-    options.DataFolder = _dataFolder;
-    options.IsOffline = true;
-    std::filesystem::create_directories(_dataFolder);
-    const JObject save{{"ModGame", JObject{{"GuideState", 2}, {"IsAutoFillX", true}}},
-                       {"ModDailySign", JObject{{"DayNum", 1}, {"LastSignTime", options.Now}}}};
-    files::Replace(_dataFolder / "SaveData", save.ToString());
+    options.DataFolder = _dataFolder.Path;
+    options.IsOffline = !isOnline;
+    options.Now = now;
     _driver.emplace(options).Wait(SettleSeconds);
     ReturnHome();
 }
 
+// The game ends before its data folder goes.
 GameAtHome::~GameAtHome() {
     _driver.reset();
-    std::filesystem::remove_all(_dataFolder);
 }
 
 GameAtHome::Frame GameAtHome::RunFrame() {
@@ -45,6 +43,7 @@ GameAtHome::Frame GameAtHome::RunFrame() {
     const Clock::time_point start = Clock::now();
     _driver->MoveClock(FrameSeconds);
     engine::RunFrame(FrameSeconds);
+    ++_frames;
     Frame frame;
     if (scene::TakeRedrawRequest()) {
         _frame.Record();
@@ -62,10 +61,33 @@ void GameAtHome::RunFrames(int count) {
 
 void GameAtHome::Tap(std::string_view pathEnd) {
     const Vec2 place = _driver->Find(pathEnd).Place.Center();
-    input::Push({InputEvent::Kind::Down, 0, place});
+    Give({InputEvent::Kind::Down, 0, place});
     RunFrame();
-    input::Push({InputEvent::Kind::Up, 0, place});
+    Give({InputEvent::Kind::Up, 0, place});
     RunFrame();
+}
+
+void GameAtHome::ScrollToTop(std::string_view pathEnd) {
+    constexpr int MostSteps = 30;
+    constexpr float TopShare = 0.15f;
+    constexpr int StepFrames = 20;
+    const Vec2 middle = screen::PixelSize() / 2.f;
+    // Below the window while it is out of sight.
+    const auto top = [pathEnd] {
+        const std::vector<DisplayedObject> shown = DisplayedObject::Matching(pathEnd);
+        return shown.size() == 1 ? shown.front().Place.Min.y : std::numeric_limits<float>::infinity();
+    };
+    for (int step = 0; step < MostSteps && top() > screen::PixelSize().y * TopShare; ++step) {
+        const float before = top();
+        Give({InputEvent::Kind::Wheel, 0, middle, -1});
+        RunFrames(StepFrames);
+        if (top() == before && std::isfinite(before)) return;
+    }
+}
+
+void GameAtHome::Give(InputEvent event) {
+    _given.push_back({_frames, event});
+    input::Push(std::move(event));
 }
 
 bool GameAtHome::IsShown(std::string_view pathEnd) const {
@@ -85,6 +107,7 @@ void GameAtHome::ReturnHome() {
         // meant for the next board.
         const std::vector<std::string> screens = _driver->Screens();
         if (screens == std::vector<std::string>{"UI/MainBoard", "UI/TopPanel"} && !IsHostPanelOpen()) return;
+        _given.push_back({_frames, {InputEvent::Kind::Key, 0, {}, 0, "Escape"}});
         _driver->Key("Escape");
         _driver->Wait(SettleSeconds);
     }
@@ -101,8 +124,27 @@ void GameAtHome::OpenLevel(int levelIndex) {
 
 void GameAtHome::Touch(InputEvent::Kind touch, BLpoint cell) {
     const Vec2 place = GameBoard::Ins()->Board()->GetOneBlock(cell).Object().ScreenPosition();
-    input::Push({touch, 0, screen::ToPixels(place)});
+    Give({touch, 0, screen::ToPixels(place)});
     RunFrame();
+}
+
+void GameAtHome::AwaitParticles() {
+    // An emitter may stand outside the window, as one that drops confetti from above does, or wait in an
+    // inactive object to be shown.
+    const auto isPlaying = [] {
+        for (SceneObject* root : scene::Roots()) {
+            for (const ParticleSystem* particles : root->GetComponentsInChildren<ParticleSystem>()) {
+                if (particles->IsPlaying()) return true;
+            }
+        }
+        return false;
+    };
+    for (int frame = 0; frame < LongestFrames && isPlaying(); ++frame) RunFrame();
+}
+
+void GameAtHome::AwaitScreen(const std::string& name) {
+    for (int frame = 0; frame < LongestFrames && std::ranges::count(_driver->Screens(), name) == 0; ++frame)
+        RunFrame();
 }
 
 void GameAtHome::SolveLevel() {

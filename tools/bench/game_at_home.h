@@ -1,10 +1,13 @@
 #pragma once
 
-#include <filesystem>
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "bench/launched.h"
 #include "drive/driver.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/input/input.h"
@@ -12,9 +15,10 @@
 
 namespace tallygrid {
 
-// The whole game at its home screen, on a data folder of its own, offline, with its frames run here as the
-// window runs them: a frame is recorded only when something asked for a redraw, and counts as redrawn only
-// when it differs from the last one.
+// The whole game at its home screen, on a data folder of its own, offline unless told otherwise, with its
+// frames run here as the window runs them: a frame is recorded only when something asked for a redraw, and
+// counts as redrawn only when it differs from the last one. It keeps the input that it gives, so that the
+// same can be given to the game in a window.
 class GameAtHome {
 public:
     struct Frame {
@@ -22,7 +26,14 @@ public:
         bool IsRedrawn = false;
     };
 
-    GameAtHome();
+    // An input, and the frames run on the home screen before it.
+    struct GivenInput {
+        std::int64_t Frame = 0;
+        InputEvent Event;
+    };
+
+    // Online, the device reports a network, and no service has an address. `now` is the wall clock's start.
+    explicit GameAtHome(bool isOnline = false, std::int64_t now = DriveOptions().Now);
     ~GameAtHome();
 
     Driver& Game() { return *_driver; }
@@ -32,6 +43,9 @@ public:
     // Press and release at the centre of the one object on display whose path ends so, a frame each.
     void Tap(std::string_view pathEnd);
     bool IsShown(std::string_view pathEnd) const;
+    // Turns the wheel over the middle of the window a step at a time until the one object on display whose
+    // path ends so has its top within the top sixth of the window, or no longer moves.
+    void ScrollToTop(std::string_view pathEnd);
     // A panel of the host, such as an advert, is above the game.
     bool IsHostPanelOpen() const;
     // Until the home screen is on top and no panel of the host covers it, answering what opened by itself.
@@ -43,6 +57,13 @@ public:
     void Touch(InputEvent::Kind touch, BLpoint cell);
     // Fills the picture's missing cells on the open board row by row, a stroke over each run, which wins.
     void SolveLevel();
+    // Until no particle system plays, or until the screen of that template is on the top page.
+    void AwaitParticles();
+    void AwaitScreen(const std::string& name);
+
+    const std::vector<GivenInput>& Given() const { return _given; }
+    // The frames run since the home screen came.
+    std::int64_t Frames() const { return _frames; }
 
     // The longest frame since last asked, in seconds.
     double TakeLongestFrame() { return std::exchange(_longestFrame, 0); }
@@ -50,8 +71,12 @@ public:
     double DrawCalls() const { return static_cast<double>(_shown.Batches.size()); }
 
 private:
-    std::filesystem::path _dataFolder;
+    void Give(InputEvent event);
+
+    DataFolderAtHome _dataFolder;
     std::optional<Driver> _driver;
+    std::vector<GivenInput> _given;
+    std::int64_t _frames = 0;
     DrawList _frame;
     DrawList _shown;
     double _longestFrame = 0;

@@ -8,6 +8,7 @@ namespace tallygrid {
 namespace {
 
 constexpr float BlinkSeconds = 0.3f;
+constexpr float BlinkRate = 30;
 
 }  // namespace
 
@@ -34,8 +35,10 @@ void ActivityProLevelCell::UpdateCell() {
 
 void ActivityProLevelCell::PlaySplash() {
     StopSplash();
-    _splash =
-        tween::Fade(Splash, 0, BlinkSeconds).Ease(Ease::Linear).Loops(Tween::Forever, LoopMode::BackAndForth);
+    _splash = tween::Fade(Splash, 0, BlinkSeconds)
+                  .Ease(Ease::Linear)
+                  .Loops(Tween::Forever, LoopMode::BackAndForth)
+                  .Rate(BlinkRate);
 }
 
 void ActivityProLevelCell::StopSplash() {

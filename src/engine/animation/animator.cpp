@@ -63,15 +63,21 @@ int Animator::GetInteger(const std::string& parameter) const {
 void Animator::Reset() {
     for (Track* track : Object().GetComponents<Track>()) track->_property.Rest();
     _time = 0;
+    _pace.Restart();
 }
 
 float Animator::TimeLeftInLoop() const {
     return LoopLength() - _time;
 }
 
+void Animator::Bind(Binder& bind) {
+    if (float rate = 0; bind.Value("rate", rate)) _pace = Pace(rate);
+}
+
 void Animator::OnUpdate() {
     const float length = LoopLength();
     _time = length > 0 ? std::fmod(_time + frame_time::Delta(), length) : 0;
+    if (!_pace.IsDue(frame_time::Time())) return;
     for (Track* track : PlayingTracks()) track->_property.Write(track->ValueAt(_time));
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/pace.h"
 #include "engine/animation/property.h"
 
 namespace tallygrid {
@@ -35,6 +36,8 @@ private:
 
 // Loops those tracks of its object whose conditions hold, all in step. When the choice changes, the others
 // return to rest and the loop begins anew.
+//
+// Attribute: rate (new looks a second, as `Pace` has it; in every frame when absent).
 class Animator : public Component {
 public:
     void SetBool(const std::string& parameter, bool value) { SetInteger(parameter, value); }
@@ -46,12 +49,15 @@ public:
     // The seconds until the running loop ends; 0 when no track plays.
     float TimeLeftInLoop() const;
 
+    void Bind(Binder& bind) override;
+
 private:
     void OnUpdate() override;
     std::vector<Track*> PlayingTracks() const;
     float LoopLength() const;
 
     std::map<std::string, int> _parameters;
+    Pace _pace;
     float _time = 0;
 };
 

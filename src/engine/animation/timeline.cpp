@@ -36,6 +36,10 @@ void Timeline::Seek(double time) {
     if (isOver && !IsKilled && OnComplete) OnComplete();
 }
 
+bool Timeline::IsDueToEnd() const {
+    return Loops != Tween::Forever && Elapsed + Tolerance >= TotalDuration();
+}
+
 void Timeline::ShowInLoop(float time) {
     const float share = _duration > 0 ? time / _duration : 1;
     const bool isBackward = Looping == LoopMode::BackAndForth && _loop % 2 == 1;

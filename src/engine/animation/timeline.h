@@ -7,6 +7,7 @@
 
 #include <glm/vec4.hpp>
 
+#include "engine/animation/pace.h"
 #include "engine/animation/tween.h"
 
 namespace tallygrid {
@@ -24,6 +25,7 @@ public:
     int Loops = 1;
     LoopMode Looping = LoopMode::Restart;
     bool IsUnscaled = false;
+    Pace Pacing;
     std::function<void()> OnComplete;
 
     double Elapsed = 0;
@@ -32,6 +34,8 @@ public:
     bool IsStep = false;
 
     bool HasEnded() const { return IsKilled || !Target || _isComplete; }
+    // Whether the run is over by `Elapsed`, so that it is to complete whatever its pace.
+    bool IsDueToEnd() const;
     // With the delay and all loops; one loop when they never end.
     float TotalDuration() const { return Delay + _duration * std::max(Loops, 1); }
 

@@ -114,6 +114,11 @@ Tween& Tween::Unscaled() {
     return *this;
 }
 
+Tween& Tween::Rate(float stepsPerSecond) {
+    With(_timeline, [&](Timeline& timeline) { timeline.Pacing = Pace(stepsPerSecond); });
+    return *this;
+}
+
 Tween& Tween::OnComplete(std::function<void()> action) {
     With(_timeline, [&](Timeline& timeline) { timeline.OnComplete = std::move(action); });
     return *this;
@@ -263,6 +268,8 @@ void tween::Advance() {
     for (const auto& timeline : std::vector(running)) {
         if (timeline->IsStep || timeline->HasEnded()) continue;
         timeline->Elapsed += timeline->IsUnscaled ? frame_time::UnscaledDelta() : frame_time::Delta();
+        const double clock = timeline->IsUnscaled ? frame_time::UnscaledTime() : frame_time::Time();
+        if (!timeline->Pacing.IsDue(clock) && !timeline->IsDueToEnd()) continue;
         if (!log::Guard([&] { timeline->Seek(timeline->Elapsed); })) timeline->IsKilled = true;
     }
     std::erase_if(running, [](const auto& timeline) { return timeline->IsStep || timeline->HasEnded(); });

@@ -37,6 +37,9 @@ public:
     Tween& Loops(int count, LoopMode mode = LoopMode::Restart);
     // Runs whatever the time scale.
     Tween& Unscaled();
+    // For a loop that plays at rest: new looks a second, as `Pace` has it. A step of a sequence follows the
+    // sequence's pace.
+    Tween& Rate(float stepsPerSecond);
     Tween& OnComplete(std::function<void()> action);
 
     // For a sequence: these take other tweens in, which then run on its clock. `Append` adds at the end,

@@ -8,6 +8,7 @@ namespace tallygrid {
 void Tweener::ResetToBeginning() {
     _time = 0;
     _property.Write(_from);
+    _pace.Restart();
 }
 
 void Tweener::Restart() {
@@ -29,6 +30,7 @@ void Tweener::Bind(Binder& bind) {
     bind.Choice("loop", _loop,
                 {{"once", Loop::Once}, {"restart", Loop::Restart}, {"back-and-forth", Loop::BackAndForth}});
     bind.Value("play", _playsOnEnable);
+    if (float rate = 0; bind.Value("rate", rate)) _pace = Pace(rate);
     bind.Event("onFinished", OnFinished);
     if (_duration <= 0) bind.Fail("a tweener needs a duration above 0");
 }
@@ -47,9 +49,11 @@ void Tweener::OnUpdate() {
     float share = runs;
     if (_loop == Loop::Restart && runs >= 1) share = runs - 1;
     if (_loop == Loop::BackAndForth && runs >= 1) share = 2 - runs;
+    const bool isFinished = _loop == Loop::Once && runs >= 1;
+    if (!isFinished && !_pace.IsDue(frame_time::Time())) return;
     _property.Write(Lerp(_from, _to, Eased(_ease, share)));
 
-    if (_loop == Loop::Once && runs >= 1) {
+    if (isFinished) {
         _isPlaying = false;
         OnFinished.Emit();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/ease.h"
+#include "engine/animation/pace.h"
 #include "engine/animation/property.h"
 #include "engine/core/signal.h"
 
@@ -9,7 +10,8 @@ namespace tallygrid {
 // A tween that a template describes. It runs while its object is active.
 //
 // Attributes: property, target, from, to, duration, delay, ease, loop ("once", "restart" or
-// "back-and-forth"), play (from the beginning whenever enabled; true unless told otherwise), onFinished.
+// "back-and-forth"), play (from the beginning whenever enabled; true unless told otherwise), rate (new looks
+// a second, as `Pace` has it; in every frame when absent), onFinished.
 class Tweener : public Component {
 public:
     // Goes on from where it stands.
@@ -31,6 +33,7 @@ private:
     void OnUpdate() override;
 
     AnimatedProperty _property;
+    Pace _pace;
     Vec2 _from{0};
     Vec2 _to{1};
     float _duration = 1;

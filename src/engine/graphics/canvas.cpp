@@ -6,6 +6,7 @@
 namespace tallygrid {
 
 void Canvas::SetSortingOrder(int order) {
+    if (_isSorted && _order == order) return;
     _isSorted = true;
     _order = order;
     scene::RequestRedraw();

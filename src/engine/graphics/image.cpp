@@ -50,6 +50,7 @@ void Image::SetSprite(SpritePtr sprite) {
 }
 
 void Image::SetShape(std::optional<Shape> shape) {
+    if (shape == _shape) return;
     _shape = shape;
     _raster = {};
     Redraw();

@@ -30,6 +30,7 @@ constexpr float ClueFadeSeconds = 0.6f;
 
 constexpr float PulseScale = 1.5f;
 constexpr float PulseSeconds = 0.6f;
+constexpr float PulseRate = 30;
 constexpr float PulseDelay = 0.2f;
 
 constexpr int VibrationDuration = 10;
@@ -205,7 +206,8 @@ void GameGuideBoard::SetRowScaleState(int rowIndex, bool isScale) {
                             .AppendInterval(PulseDelay)
                             .Append(tween::Scale(clue, PulseScale, PulseSeconds))
                             .Append(tween::Scale(clue, 1, PulseSeconds))
-                            .Loops(Tween::Forever);
+                            .Loops(Tween::Forever)
+                            .Rate(PulseRate);
 }
 
 void GameGuideBoard::HideOneRow(int rowIndex) {

@@ -26,6 +26,7 @@ constexpr Color OffColor = Color::FromBytes(152, 43, 0);
 
 constexpr float PulseScale = 0.9f;
 constexpr float PulseSeconds = 0.5f;
+constexpr float PulseRate = 30;
 
 constexpr int TestVibrationDuration = 10;
 constexpr int TestVibrationAmplitude = 1;
@@ -89,7 +90,9 @@ void SetDialog::InitState() {
     ChangeOptinText(*HintText, hintX->IsOn());
 
     if (isGoClose)
-        tween::Scale(hintX, PulseScale, PulseSeconds).Loops(Tween::Forever, LoopMode::BackAndForth);
+        tween::Scale(hintX, PulseScale, PulseSeconds)
+            .Loops(Tween::Forever, LoopMode::BackAndForth)
+            .Rate(PulseRate);
 }
 
 void SetDialog::ChangeOptinText(Text& txt, bool isOff) {

@@ -6,6 +6,7 @@
 #include "engine/animation/tweener.h"
 #include "engine/graphics/image.h"
 #include "engine/platform/frame_time.h"
+#include "engine/scene/scene.h"
 #include "support/scene_fixture.h"
 
 namespace tallygrid {
@@ -128,6 +129,45 @@ TEST_F(Tweens, AnAnimatorPlaysTheTracksWhoseConditionsHold) {
     RunFrames();
     EXPECT_EQ(chest.Rotation(), 5);
     EXPECT_EQ(chest.Scale(), Vec2(3));
+}
+
+TEST_F(Tweens, LoopsWithARateChangeTogetherAtItsStepsAndKeepTheirSpeed) {
+    SceneObject& loops = Build(R"xml(
+        <Object>
+          <Repeat count="3" var="i">
+            <Image id="Dot$(i)">
+              <Tweener property="alpha" from="0" to="1" duration="0.6" delay="$(i * 0.2)" ease="Linear"
+                       loop="back-and-forth" rate="20"/>
+            </Image>
+          </Repeat>
+          <Object id="Boat">
+            <Animator rate="20"/>
+            <Track property="rotation" keys="0: 0, 2: 20"/>
+          </Object>
+        </Object>)xml");
+    tween::MoveX(Target, 100, 2).Ease(Ease::Linear).Loops(Tween::Forever).Rate(20);
+    RunFrames();
+    scene::TakeRedrawRequest();
+    int redrawn = 0;
+    for (int frame = 0; frame < 59; ++frame) {
+        RunFrames();
+        redrawn += scene::TakeRedrawRequest() ? 1 : 0;
+    }
+    EXPECT_EQ(redrawn, 20);
+
+    // A second in, each shows what it would show then in every frame, and holds it until its next step.
+    RunFrames();
+    EXPECT_FALSE(scene::TakeRedrawRequest());
+    EXPECT_NEAR(X(), 50, 0.01);
+    EXPECT_NEAR(loops.Find("Dot0")->Require<Image>().Alpha(), 1 / 3.f, 0.01);
+    EXPECT_NEAR(loops.Find("Boat")->Rotation(), 10, 0.05);
+}
+
+TEST_F(Tweens, WithARateStillEndOnTime) {
+    tween::MoveX(Target, 100, 0.5f).Ease(Ease::Linear).Loops(2).Rate(7).OnComplete(Count);
+    RunFor(1);
+    EXPECT_EQ(X(), 100);
+    EXPECT_EQ(Completions, 1);
 }
 
 }  // namespace

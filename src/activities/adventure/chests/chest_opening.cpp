@@ -12,6 +12,8 @@ constexpr float LongestStarDelay = 1;
 constexpr float ShortestShine = 2;
 constexpr float LongestShine = 4;
 constexpr float DimmedStar = 0.4f;
+// New looks a second of a star that shines on: its light swings slowly.
+constexpr float ShineRate = 15;
 // Shares of a star's shine time.
 constexpr float RiseShare = 0.5f;
 constexpr float SwingShare = 0.48f;
@@ -26,7 +28,8 @@ void Twinkle(const Ref<Graphic>& star) {
             .Append(tween::Fade(star, DimmedStar, shine * SwingShare))
             .AppendInterval(shine * RestShare)
             .Append(tween::Fade(star, 1, shine * SwingShare))
-            .Loops(Tween::Forever);
+            .Loops(Tween::Forever)
+            .Rate(ShineRate);
     });
 }
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "bench/game_at_home.h"
+
+namespace tallygrid {
+
+// The way from the home screen to a screen or a page that a player may leave standing.
+struct ScreenRoute {
+    const char* Name;
+    // Taps, with a second between them. The last opens the screen or turns the page, unless the level that
+    // they open is then won, which opens the finish dialog. One that begins with "^" scrolls that object to
+    // the top of the window instead.
+    std::vector<const char*> Taps;
+    bool IsWon = false;
+    // It is one of the screens whose cost at rest is also measured in the real window.
+    bool IsWatchedInWindow = true;
+};
+
+extern const std::vector<ScreenRoute> ScreenRoutes;
+
+// Takes the route and waits a second, or for a won level until its confetti is over. Gives the longest frame
+// of the opening, in seconds: that of the last tap's screen, or of the win and what follows it.
+double Follow(GameAtHome& game, const ScreenRoute& route);
+
+}  // namespace tallygrid
