@@ -240,6 +240,41 @@ TEST_F(JigsawTest, TheTrayScrollsSidewaysAndOnceEmptyTurnsTheHomePages) {
     EXPECT_EQ(Client::Ins->Game->CurrentMenuType, MenuType::Puzzle);
 }
 
+TEST_F(JigsawTest, OnlyAFirstStepFarSidewaysTurnsATrayDragIntoAScroll) {
+    std::vector<Piece> pieces = PictureWithout(85);
+    for (Piece& piece : pieces) piece.Current = InTray;
+    OpenCollection({{1, pieces}});
+    // The finger's steps, in reference pixels: each first step falls short of the drag threshold.
+    struct Case {
+        std::vector<Vec2> Steps;
+        bool Lifts;
+    };
+    const std::vector<Case> cases = {
+        {std::vector<Vec2>(9, {4, -3}), true},
+        {{{-15, 0}, {-40, 0}}, true},
+        {{{-16, 0}, {0, -40}, {-60, 0}}, false},
+    };
+    int lifted = 0;
+    for (const Case& drag : cases) {
+        SCOPED_TRACE(drag.Steps.front().x);
+        const Vec2 start = CenterOf("Piece1");
+        const float trayAt = CenterOf("Piece2").x;
+        Vec2 finger = start;
+        Game().Down(0, start);
+        for (const Vec2 step : drag.Steps) Game().Move(0, finger += step * screen::Scale());
+        EXPECT_EQ(IsShown("SelectedJigsawCell"), drag.Lifts);
+        EXPECT_EQ(CenterOf("Piece2").x < trayAt - 20, !drag.Lifts);
+        if (drag.Lifts) Game().Move(0, CenterOf(SlotPath(pieces[lifted++].Correct)) + BelowCopy);
+        Game().Up(0);
+        Wait(1);
+    }
+
+    Reopen();
+    std::vector<Cell> places(pieces.size(), InTray);
+    for (int piece = 0; piece < lifted; ++piece) places[piece] = pieces[piece].Correct;
+    EXPECT_EQ(SavedPlaces(), places);
+}
+
 TEST_F(JigsawTest, TheMagnetTakesMisplacedPiecesFirstSwapsAndNeverOverdraws) {
     OpenCollection({{1, {{{1, 1}}, {{2, 2}, {6, 6}}, {{9, 9}, {2, 2}}, {{4, 4}}}}}, 399);
     Tap("BtnTips");

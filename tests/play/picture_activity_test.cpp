@@ -128,6 +128,32 @@ TEST_F(PictureActivity, APieceCountsOnlyOnItsOwnMaskAndFromTheFingerThatHoldsIt)
     EXPECT_EQ(TextOf("text_FinishLevelNum"), "3/9");
 }
 
+TEST_F(PictureActivity, UnderTheMouseThePieceSitsAtThePointerAndDropsThere) {
+    LaunchAtPicture({{"HasChip", true}, {"FinishLevelNum", 2}});
+    const Vec2 home = CenterOf("puzzleItem");
+    const Rect mask = Game().Find("PictureMask3").Place;
+    const Vec2 below{mask.Center().x, mask.Max.y + 2};
+    const Vec2 withinTop{mask.Center().x, mask.Min.y + 1};
+    struct Case {
+        bool FromMouse;
+        // Where the piece is to sit.
+        Vec2 Place;
+        bool Hits;
+    };
+    for (const auto& [fromMouse, place, hits] :
+         {Case{false, below, false}, Case{true, below, false}, Case{true, withinTop, true}}) {
+        SCOPED_TRACE(fromMouse ? "mouse" : "finger");
+        Game().UseMouse(fromMouse);
+        Game().Down(0, home);
+        Game().Move(0, place + (fromMouse ? Vec2(0) : Lift));
+        EXPECT_LT(Length(CenterOf("puzzleItem") - place), 1);
+        EXPECT_EQ(GraphicOf("PictureMask3").GetColor() != Color::White(), hits);
+        Game().Up(0);
+        EXPECT_EQ(TextOf("text_FinishLevelNum"), hits ? "3/9" : "2/9");
+    }
+    EXPECT_EQ(SavedPicture()["FinishLevelNum"].OptInt(), 3);
+}
+
 TEST_F(PictureActivity, AReplayThatIsDeclinedOrTooDearChangesNothing) {
     LaunchAtPicture({{"IsCompleted", true}, {"FinishLevelNum", Pieces}});
     Coins().SetAmount(ReplayCoins - 1, false);

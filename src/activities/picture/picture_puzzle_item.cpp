@@ -52,7 +52,7 @@ void PicturePuzzleItem::OnEndDrag(PointerEvent& event) {
 }
 
 Vec2 PicturePuzzleItem::PlaceAt(const PointerEvent& event) const {
-    return Object().Parent()->FromScreen(event.Position) + dragOffset;
+    return Object().Parent()->FromScreen(event.Position) + (event.FromMouse ? Vec2(0) : dragOffset);
 }
 
 }  // namespace tallygrid

@@ -28,7 +28,7 @@ public:
     void OnEndDrag(PointerEvent& event) override;
 
 private:
-    // The piece rides above the finger, which would hide it.
+    // The piece rides above a finger, which would hide it, and sits right under the mouse's pointer.
     static constexpr Vec2 dragOffset{0, 100};
 
     void OnCreate() override { _home = Object().LocalPosition(); }

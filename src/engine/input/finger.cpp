@@ -48,6 +48,7 @@ void Finger::Down(int number, Vec2 position, bool fromMouse) {
 void Finger::Move(Vec2 position) {
     const Vec2 from = std::exchange(_position, position);
     if (!_isDown || _isSwallowed || position == from) return;
+    if (_event.FirstMove == Vec2(0)) _event.FirstMove = position - _event.PressPosition;
 
     const int steps =
         std::clamp(static_cast<int>(std::ceil(Length(position - from) / HoverStep)), 1, MostHoverSteps);

@@ -18,6 +18,9 @@ struct PointerEvent {
     Ref<SceneObject> Pressed;
     // The mouse's pointer, which hides nothing beneath it, rather than a finger.
     bool FromMouse = false;
+    // The pointer's first step after the press, however short; zero until it has moved. A drag begins only
+    // later, so this tells the way in which the pointer set out before the threshold blurred it.
+    Vec2 FirstMove{0};
 };
 
 // Components implement these interfaces. An event goes from the graphic under the pointer up to the nearest

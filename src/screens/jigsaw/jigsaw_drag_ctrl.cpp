@@ -8,7 +8,9 @@
 namespace tallygrid {
 namespace {
 
-// A first move that goes further sideways than this scrolls the tray.
+// A finger whose first step after the press goes further sideways than this scrolls the tray. That step
+// may be far shorter than the travel that begins a drag, and only it counts: a drag that sets out in small
+// steps lifts the piece, however flat it runs.
 constexpr float ScrollDistance = 15;
 // A finger drops a tray piece a little above its floating copy.
 constexpr Vec2 FingerDropOffset{0, PieceDrag::offsetY.y + 10};
@@ -50,7 +52,7 @@ void JigsawDragCtrl::OnCreate() {
 
 void JigsawDragCtrl::Decide(PointerEvent& event) {
     scroller->OnInitializePotentialDrag(event);
-    if (std::abs(event.Position.x - startPos.x) > ScrollDistance) {
+    if (std::abs(event.FirstMove.x) > ScrollDistance) {
         SetState(JigsawCellState::Scroll);
         EventManager::JigsawItem_OnCellDragCancel.Trigger();
         scroller->OnBeginDrag(event);
