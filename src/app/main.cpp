@@ -24,12 +24,17 @@ void UseDefaultClockSites(ServiceAddresses& services) {
 }
 
 // For the benchmarks, which time the launch and watch the frames: a line on the standard output for each
-// frame shown, "ready" for the first that takes input and "shown" for the others.
-void PrintFrameLine() {
+// frame shown, "ready" for the first that takes input and "shown MS" for the others, MS being the longest
+// frame since the last line, in milliseconds.
+void PrintFrameLine(float longestFrameSeconds) {
     static bool isReady = false;
     const bool isFirstReady = !isReady && Client::IsInited();
     isReady = isReady || isFirstReady;
-    std::fputs(isFirstReady ? "ready\n" : "shown\n", stdout);
+    if (isFirstReady) {
+        std::fputs("ready\n", stdout);
+    } else {
+        fmt::print("shown {:.1f}\n", longestFrameSeconds * 1000);
+    }
     std::fflush(stdout);
 }
 
@@ -53,7 +58,7 @@ int main(int argc, char** argv) try {
     const Application application(options);
     window.SetIcon(
         Bitmap::FromSvg(files::Read(device::AssetsFolder() / "Brand/logo.svg"), IconSide, IconSide));
-    window.Run(Client::IsInited, hasFrameLines ? PrintFrameLine : std::function<void()>{});
+    window.Run(Client::IsInited, hasFrameLines ? PrintFrameLine : std::function<void(float)>{});
 } catch (const std::exception& failure) {
     fmt::print(stderr, "tallygrid: {}\n", failure.what());
     return 1;

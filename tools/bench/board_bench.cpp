@@ -1,6 +1,13 @@
+#include <algorithm>
+#include <span>
+#include <thread>
+
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "bench/game_at_home.h"
+#include "bench/launched.h"
+#include "bench/window_input.h"
 #include "client/core/client.h"
 #include "game/progress/game_module.h"
 #include "puzzle/play/game_board.h"
@@ -53,6 +60,86 @@ void StrokeFrameOn35(benchmark::State& state) {
     state.counters["DrawCalls"] = game.DrawCalls();
 }
 BENCHMARK(StrokeFrameOn35)->Unit(benchmark::kMillisecond);
+
+// The longest row of a single run, as its first and last cell.
+std::pair<BLpoint, BLpoint> LongestSingleRun(const GameData& puzzle) {
+    std::pair<BLpoint, BLpoint> longest{{-1, 0}, {-1, -1}};
+    for (int row = 0; row < puzzle.Size(); ++row) {
+        if (puzzle.RowLimit[row].size() != 1 || puzzle.RowLimit[row][0] <= longest.second.y - longest.first.y)
+            continue;
+        int first = 0;
+        while (!puzzle.Answer()[{row, first}]) ++first;
+        longest = {{row, first}, {row, first + puzzle.RowLimit[row][0] - 1}};
+    }
+    return longest;
+}
+
+// The real game in its window opens the board of 35 from the catalogue, as a player past the tutorial does,
+// and a stroke across its longest row of one run fills it a cell each frame, which finishes the row, crosses
+// the rest of it and greys its clue. The game measures its own frames, from the start of one to the start of
+// the next: the worst of them during the stroke and until its crosses have popped in, and the median. A wait
+// with nothing new to show, such as the one before the crosses pop in, draws no frame and is none.
+void StrokeFrameOn35InWindow(benchmark::State& state) {
+    using enum InputEvent::Kind;
+    constexpr int Width = 540, Height = 960;
+    constexpr double SettleSeconds = 3;
+    // The crosses of a finished line pop in after a fifth of a second, for three tenths.
+    constexpr double AfterStrokeSeconds = 1;
+    if (const std::optional<std::string> why = window_input::WhyNoRoom(Width, Height)) {
+        state.SkipWithError(why->c_str());
+        return;
+    }
+    const std::int64_t now = ComputerUnixSeconds();
+    GameAtHome twin(false, now);
+    const int level = LargestLevel();
+    twin.Tap(fmt::format("LevelListObj/Tile{}", level));
+    twin.RunFrames(60);
+    twin.Tap("CellTip/BtnPlay");
+    twin.RunFrames(60);
+    const GameData* puzzle = GameBoard::Ins() ? GameBoard::Ins()->Game() : nullptr;
+    if (!puzzle || puzzle->Size() != Side) {
+        state.SkipWithError("the catalogue did not open the board of 35");
+        return;
+    }
+    const auto [first, last] = LongestSingleRun(*puzzle);
+    const size_t strokeStart = twin.Given().size();
+    twin.Touch(Down, first);
+    for (int column = first.y + 1; column <= last.y; ++column) twin.Touch(Move, {first.x, column});
+    twin.Touch(Up, last);
+    if (!puzzle->row_FinishState[first.x]) {
+        state.SkipWithError("the stroke did not finish the row");
+        return;
+    }
+    const std::span<const GameAtHome::GivenInput> given = twin.Given();
+
+    const DataFolderAtHome data(now);
+    const std::vector<std::string> arguments{
+        BesideThisProgram("tallygrid").string(), "--frame-lines", "--language",       "en",       "--size",
+        fmt::format("{}x{}", Width, Height),     "--data-dir",    data.Path.string(), "--offline"};
+    std::vector<double> frames;
+    for (auto _ : state) {
+        Launched game(arguments);
+        game.AwaitReady();
+        game.CountShownFrames(SettleSeconds);
+        const std::string window = window_input::WindowOf(game.Pid());
+        window_input::Give(given.first(strokeStart), window);
+        game.CountShownFrames(SettleSeconds);
+        const std::span<const GameAtHome::GivenInput> stroke = given.subspan(strokeStart);
+        std::thread strokes([&] { window_input::Give(stroke, window); });
+        const double strokeSeconds = static_cast<double>(stroke.back().Frame - stroke.front().Frame) / 60;
+        const std::vector<double> shown = game.ShownFrames(strokeSeconds + AfterStrokeSeconds);
+        strokes.join();
+        frames.insert(frames.end(), shown.begin(), shown.end());
+    }
+    if (frames.size() < given.size() - strokeStart) {
+        state.SkipWithError("the stroke did not reach the board in the window");
+        return;
+    }
+    std::ranges::sort(frames);
+    state.counters["WorstFrameMs"] = frames.back() * 1000;
+    state.counters["MedianFrameMs"] = frames[frames.size() / 2] * 1000;
+}
+BENCHMARK(StrokeFrameOn35InWindow)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace tallygrid

@@ -1,6 +1,7 @@
 #include "bench/launched.h"
 
 #include <csignal>
+#include <cstdlib>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -61,10 +62,17 @@ double Launched::AwaitReady() {
 }
 
 int Launched::CountShownFrames(double seconds) {
+    return static_cast<int>(ShownFrames(seconds).size());
+}
+
+std::vector<double> Launched::ShownFrames(double seconds) {
     const Clock::time_point start = Clock::now();
-    int shown = 0;
+    std::vector<double> shown;
     for (double left = seconds; left > 0; left = seconds - SecondsSince(start)) {
-        if (ReadLine(left, false) == "shown") ++shown;
+        const std::string line = ReadLine(left, false);
+        if (!line.starts_with("shown")) continue;
+        const double milliseconds = std::atof(line.c_str() + std::string_view("shown").size());
+        shown.push_back(milliseconds / 1000);
     }
     return shown;
 }

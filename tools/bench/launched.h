@@ -22,6 +22,9 @@ public:
     double AwaitReady();
     // The lines "shown" within that time.
     int CountShownFrames(double seconds);
+    // For each frame shown within that time, the longest frame since the last one shown, in seconds, as the
+    // program measures it.
+    std::vector<double> ShownFrames(double seconds);
 
     struct Watched {
         double CorePercent = 0;

@@ -1,9 +1,5 @@
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -11,6 +7,7 @@
 
 #include "bench/launched.h"
 #include "bench/screen_routes.h"
+#include "bench/window_input.h"
 #include "engine/platform/files.h"
 #include "engine/platform/random.h"
 #include "framework/json/json.h"
@@ -27,43 +24,6 @@ constexpr double FrameSeconds = 1.0 / 60;
 // As the game that the route was found in: what opens by itself has opened by then.
 constexpr double SettleSeconds = 3;
 constexpr double StillSeconds = 5;
-
-// What xdotool prints.
-std::string Xdotool(const std::string& arguments) {
-    std::FILE* pipe = popen(("xdotool " + arguments + " 2>/dev/null").c_str(), "r");
-    if (!pipe) throw std::runtime_error("cannot run xdotool");
-    std::string output;
-    char bytes[256];
-    for (size_t count; (count = std::fread(bytes, 1, sizeof bytes, pipe)) > 0;) output.append(bytes, count);
-    if (pclose(pipe) != 0) throw std::runtime_error("xdotool " + arguments + " failed");
-    return output;
-}
-
-bool DisplayHoldsTheWindow() {
-    std::istringstream sides(Xdotool("getdisplaygeometry"));
-    int width = 0, height = 0;
-    sides >> width >> height;
-    return width >= Width && height >= Height;
-}
-
-// The xdotool words that give the window the input that the game at home was given.
-std::string Words(const InputEvent& event, const std::string& window) {
-    using enum InputEvent::Kind;
-    const auto place = [&] {
-        return fmt::format("mousemove --window {} {} {} ", window, static_cast<int>(event.Pixel.x),
-                           static_cast<int>(event.Pixel.y));
-    };
-    switch (event.Type) {
-        case Down: return place() + "mousedown 1";
-        case Move: return place();
-        case Up: return place() + "mouseup 1";
-        case Wheel:
-            return place() +
-                   fmt::format("click --repeat {} {}", std::abs(event.Steps), event.Steps > 0 ? 4 : 5);
-        case Key: return "key --window " + window + " " + event.Text;
-        default: throw std::logic_error("the route gives an input that xdotool is not told how to give");
-    }
-}
 
 // A settings file that points the clock at a closed port of this machine, so that no request leaves it.
 class LoopbackSettings {
@@ -82,14 +42,8 @@ public:
 // seconds. The places come from the same route taken in the game at home, in the same window size. Online,
 // the device reports a network and no request leaves the machine.
 void WindowAtRest(benchmark::State& state, const ScreenRoute& route, bool isOnline) {
-    if (!std::getenv("DISPLAY")) {
-        state.SkipWithError("there is no display: run it under xvfb-run -a");
-        return;
-    }
-    if (!DisplayHoldsTheWindow()) {
-        state.SkipWithError(
-            "the display is smaller than the window: give xvfb-run -a the server arguments "
-            "'-screen 0 1280x1024x24'");
+    if (const std::optional<std::string> why = window_input::WhyNoRoom(Width, Height)) {
+        state.SkipWithError(why->c_str());
         return;
     }
     const std::int64_t now = ComputerUnixSeconds();
@@ -113,14 +67,9 @@ void WindowAtRest(benchmark::State& state, const ScreenRoute& route, bool isOnli
         Launched game(arguments);
         game.AwaitReady();
         game.CountShownFrames(SettleSeconds);
-        std::istringstream found(Xdotool(fmt::format("search --sync --pid {}", game.Pid())));
-        std::string window;
-        found >> window;
+        const std::string window = window_input::WindowOf(game.Pid());
         const Clock::time_point start = Clock::now();
-        for (const GameAtHome::GivenInput& given : twin.Given()) {
-            std::this_thread::sleep_until(start + Seconds(static_cast<double>(given.Frame) * FrameSeconds));
-            Xdotool(Words(given.Event, window));
-        }
+        window_input::Give(twin.Given(), window, 0);
         // The frames shown meanwhile wait in the pipe, and are not to count as still ones.
         const Seconds left = start + Seconds(routeSeconds + SettleSeconds) - Clock::now();
         game.CountShownFrames(left.count());

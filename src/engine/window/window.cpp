@@ -83,11 +83,14 @@ void Window::SetIcon(const Bitmap& icon) {
     SDL_FreeSurface(surface);
 }
 
-void Window::Run(const std::function<bool()>& isStarted, const std::function<void()>& onShown) {
+void Window::Run(const std::function<bool()>& isStarted, const std::function<void(float seconds)>& onShown) {
     const Clock::time_point undrawnUntil = Clock::now() + LoadingScreenDelay;
     const Clock::time_point unpacedUntil = Clock::now() + LongestStart;
     bool isStarting = true;
     Clock::time_point lastFrame = Clock::now();
+    // Of the frames since the last one shown: what a player feels as a stall, unlike a wait with nothing to
+    // show.
+    Clock::duration longestFrame{0};
     while (!engine::IsQuitRequested()) {
         SDL_Event event;
         if (_isPaused) {
@@ -98,12 +101,14 @@ void Window::Run(const std::function<bool()>& isStarted, const std::function<voi
         while (SDL_PollEvent(&event)) Handle(event);
 
         const Clock::time_point now = Clock::now();
+        longestFrame = std::max(longestFrame, now - lastFrame);
         engine::RunFrame(std::chrono::duration<float>(now - lastFrame).count());
         lastFrame = now;
         FollowFocus();
         const bool wasStarting = std::exchange(isStarting, isStarting && !isStarted() && now < unpacedUntil);
         const bool isLoadingScreenDue = !isStarting || now >= undrawnUntil;
-        if (isLoadingScreenDue && scene::TakeRedrawRequest() && Draw() && onShown) onShown();
+        if (isLoadingScreenDue && scene::TakeRedrawRequest() && Draw() && onShown)
+            onShown(std::chrono::duration<float>(std::exchange(longestFrame, {})).count());
         // No sound comes before the first frame that takes input, and a sound device may be slow to open.
         if (wasStarting && !isStarting) audio::Open();
         if (!isStarting) std::this_thread::sleep_until(now + ShortestFrame);

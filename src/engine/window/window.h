@@ -25,8 +25,8 @@ public:
     // Runs frames until the game is to quit. Until `isStarted` holds, for a second at most, a frame follows
     // the last without a pause, so that the first one that takes input comes as soon as it can, and none is
     // shown in the first tenth of a second. Sound starts then. `onShown` follows each frame that reaches the
-    // screen.
-    void Run(const std::function<bool()>& isStarted, const std::function<void()>& onShown = {});
+    // screen, with the longest time from the start of one frame to the start of the next since it last came.
+    void Run(const std::function<bool()>& isStarted, const std::function<void(float seconds)>& onShown = {});
 
 private:
     void Handle(const SDL_Event& event);
