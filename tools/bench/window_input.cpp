@@ -1,0 +1,103 @@
+#include "bench/window_input.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+#include <fmt/format.h>
+
+#include "engine/platform/files.h"
+#include "engine/platform/random.h"
+
+namespace tallygrid {
+
+std::string Xdotool(const std::string& arguments) {
+    std::FILE* pipe = popen(("xdotool " + arguments + " 2>/dev/null").c_str(), "r");
+    if (!pipe) throw std::runtime_error("cannot run xdotool");
+    std::string output;
+    char bytes[256];
+    for (size_t count; (count = std::fread(bytes, 1, sizeof bytes, pipe)) > 0;) output.append(bytes, count);
+    if (pclose(pipe) != 0) throw std::runtime_error("xdotool " + arguments + " failed");
+    return output;
+}
+
+namespace {
+
+constexpr double FrameSeconds = 1.0 / 60;
+
+// The xdotool words that give the window the input that the game at home was given.
+std::string Words(const InputEvent& event, const std::string& window) {
+    using enum InputEvent::Kind;
+    const auto place = [&] {
+        return fmt::format("mousemove --window {} {} {} ", window, static_cast<int>(event.Pixel.x),
+                           static_cast<int>(event.Pixel.y));
+    };
+    switch (event.Type) {
+        case Down: return place() + "mousedown 1";
+        case Move: return place();
+        case Up: return place() + "mouseup 1";
+        case Wheel:
+            return place() +
+                   fmt::format("click --repeat {} {}", std::abs(event.Steps), event.Steps > 0 ? 4 : 5);
+        case Key: return "key --window " + window + " " + event.Text;
+        default: throw std::logic_error("the route gives an input that xdotool is not told how to give");
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> WindowProblem() {
+    if (!std::getenv("DISPLAY")) return "there is no display: run it under xvfb-run -a";
+    std::istringstream sides(Xdotool("getdisplaygeometry"));
+    int width = 0, height = 0;
+    sides >> width >> height;
+    if (width < WindowWidth || height < WindowHeight)
+        return "the display is smaller than the window: give xvfb-run -a the server arguments "
+               "'-screen 0 1280x1024x24'";
+    return std::nullopt;
+}
+
+LoopbackSettings::LoopbackSettings()
+    : Path(std::filesystem::temp_directory_path() / ("tallygrid-settings-" + random::Guid() + ".json")) {
+    files::Replace(Path, R"({"Services": {"clock": ["http://127.0.0.1:9", "http://127.0.0.1:9"]}})");
+}
+
+LoopbackSettings::~LoopbackSettings() {
+    std::filesystem::remove(Path);
+}
+
+std::vector<std::string> GameArguments(const std::filesystem::path& data, const LoopbackSettings& settings,
+                                       bool isOnline) {
+    std::vector<std::string> arguments{
+        BesideThisProgram("tallygrid").string(),         "--frame-lines", "--language", "en", "--size",
+        fmt::format("{}x{}", WindowWidth, WindowHeight), "--data-dir",    data.string()};
+    if (isOnline) {
+        arguments.insert(arguments.end(), {"--settings", settings.Path.string()});
+    } else {
+        arguments.emplace_back("--offline");
+    }
+    return arguments;
+}
+
+std::string WindowOf(const Launched& game) {
+    std::istringstream found(Xdotool(fmt::format("search --sync --pid {}", game.Pid())));
+    std::string window;
+    found >> window;
+    return window;
+}
+
+double GiveInWindow(const std::vector<GameAtHome::GivenInput>& inputs, std::int64_t frames,
+                    const std::string& window) {
+    using Seconds = std::chrono::duration<double>;
+    const auto start = std::chrono::steady_clock::now();
+    for (const GameAtHome::GivenInput& given : inputs) {
+        std::this_thread::sleep_until(start + Seconds(static_cast<double>(given.Frame) * FrameSeconds));
+        Xdotool(Words(given.Event, window));
+    }
+    return static_cast<double>(frames) * FrameSeconds;
+}
+
+}  // namespace tallygrid

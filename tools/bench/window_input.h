@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bench/game_at_home.h"
+
+namespace tallygrid {
+
+// The size of the window that the benchmarks of the real game open, as the game at home has it.
+constexpr int WindowWidth = 540;
+constexpr int WindowHeight = 960;
+
+// What xdotool prints. Throws when it fails.
+std::string Xdotool(const std::string& arguments);
+// Why the real game cannot open its window here, if it cannot.
+std::optional<std::string> WindowProblem();
+
+// A settings file that points the clock at a closed port of this machine, so that no request leaves it.
+class LoopbackSettings {
+public:
+    LoopbackSettings();
+    LoopbackSettings(const LoopbackSettings&) = delete;
+    LoopbackSettings& operator=(const LoopbackSettings&) = delete;
+    ~LoopbackSettings();
+
+    const std::filesystem::path Path;
+};
+
+// The command line of the real game in that window, on that data folder, writing a line for each frame that
+// it shows. Online, the device reports a network and the services are those of `settings`.
+std::vector<std::string> GameArguments(const std::filesystem::path& data, const LoopbackSettings& settings,
+                                       bool isOnline);
+// The window of the launched game, by its number for xdotool.
+std::string WindowOf(const Launched& game);
+// Gives the window the input that the game at home was given, at the same frames, a frame being a sixtieth
+// of a second from now; and gives the seconds that those frames take.
+double GiveInWindow(const std::vector<GameAtHome::GivenInput>& inputs, std::int64_t frames,
+                    const std::string& window);
+
+}  // namespace tallygrid
