@@ -81,12 +81,11 @@ std::pair<BLpoint, BLpoint> LongestSingleRun(const GameData& puzzle) {
 // with nothing new to show, such as the one before the crosses pop in, draws no frame and is none.
 void StrokeFrameOn35InWindow(benchmark::State& state) {
     using enum InputEvent::Kind;
-    constexpr int Width = 540, Height = 960;
     constexpr double SettleSeconds = 3;
     // The crosses of a finished line pop in after a fifth of a second, for three tenths.
     constexpr double AfterStrokeSeconds = 1;
-    if (const std::optional<std::string> why = window_input::WhyNoRoom(Width, Height)) {
-        state.SkipWithError(why->c_str());
+    if (const std::optional<std::string> problem = WindowProblem()) {
+        state.SkipWithError(problem->c_str());
         return;
     }
     const std::int64_t now = ComputerUnixSeconds();
@@ -113,20 +112,19 @@ void StrokeFrameOn35InWindow(benchmark::State& state) {
     const std::span<const GameAtHome::GivenInput> given = twin.Given();
 
     const DataFolderAtHome data(now);
-    const std::vector<std::string> arguments{
-        BesideThisProgram("tallygrid").string(), "--frame-lines", "--language",       "en",       "--size",
-        fmt::format("{}x{}", Width, Height),     "--data-dir",    data.Path.string(), "--offline"};
+    const LoopbackSettings settings;
     std::vector<double> frames;
     for (auto _ : state) {
-        Launched game(arguments);
+        Launched game(GameArguments(data.Path, settings, false));
         game.AwaitReady();
         game.CountShownFrames(SettleSeconds);
-        const std::string window = window_input::WindowOf(game.Pid());
-        window_input::Give(given.first(strokeStart), window);
+        const std::string window = WindowOf(game);
+        GiveInWindow(given.first(strokeStart), window);
         game.CountShownFrames(SettleSeconds);
         const std::span<const GameAtHome::GivenInput> stroke = given.subspan(strokeStart);
-        std::thread strokes([&] { window_input::Give(stroke, window); });
-        const double strokeSeconds = static_cast<double>(stroke.back().Frame - stroke.front().Frame) / 60;
+        std::thread strokes([&] { GiveInWindow(stroke, window); });
+        const double strokeSeconds =
+            static_cast<double>(stroke.back().Frame - stroke.front().Frame) * FrameSeconds;
         const std::vector<double> shown = game.ShownFrames(strokeSeconds + AfterStrokeSeconds);
         strokes.join();
         frames.insert(frames.end(), shown.begin(), shown.end());

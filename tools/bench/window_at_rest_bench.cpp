@@ -1,15 +1,14 @@
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <fmt/format.h>
 
 #include "bench/launched.h"
 #include "bench/screen_routes.h"
 #include "bench/window_input.h"
 #include "engine/platform/files.h"
-#include "engine/platform/random.h"
 #include "framework/json/json.h"
 
 namespace tallygrid {
@@ -18,58 +17,34 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
-constexpr int Width = 540;
-constexpr int Height = 960;
-constexpr double FrameSeconds = 1.0 / 60;
 // As the game that the route was found in: what opens by itself has opened by then.
 constexpr double SettleSeconds = 3;
 constexpr double StillSeconds = 5;
-
-// A settings file that points the clock at a closed port of this machine, so that no request leaves it.
-class LoopbackSettings {
-public:
-    LoopbackSettings() {
-        files::Replace(Path, R"({"Services": {"clock": ["http://127.0.0.1:9", "http://127.0.0.1:9"]}})");
-    }
-    ~LoopbackSettings() { std::filesystem::remove(Path); }
-
-    const std::filesystem::path Path =
-        std::filesystem::temp_directory_path() / ("tallygrid-settings-" + random::Guid() + ".json");
-};
 
 // The real game in a window of the display, taken along a route by real input from the display's pointer and
 // keyboard, then left alone: the share of a core that it takes there and the frames that it shows, over a few
 // seconds. The places come from the same route taken in the game at home, in the same window size. Online,
 // the device reports a network and no request leaves the machine.
 void WindowAtRest(benchmark::State& state, const ScreenRoute& route, bool isOnline) {
-    if (const std::optional<std::string> why = window_input::WhyNoRoom(Width, Height)) {
-        state.SkipWithError(why->c_str());
+    if (const std::optional<std::string> problem = WindowProblem()) {
+        state.SkipWithError(problem->c_str());
         return;
     }
     const std::int64_t now = ComputerUnixSeconds();
     GameAtHome twin(isOnline, now);
     Follow(twin, route);
-    const double routeSeconds = static_cast<double>(twin.Frames()) * FrameSeconds;
 
     const DataFolderAtHome data(now);
     const LoopbackSettings settings;
-    std::vector<std::string> arguments{
-        BesideThisProgram("tallygrid").string(), "--frame-lines", "--language",      "en", "--size",
-        fmt::format("{}x{}", Width, Height),     "--data-dir",    data.Path.string()};
-    if (isOnline) {
-        arguments.insert(arguments.end(), {"--settings", settings.Path.string()});
-    } else {
-        arguments.emplace_back("--offline");
-    }
-
     Launched::Watched watched;
     for (auto _ : state) {
-        Launched game(arguments);
+        Launched game(GameArguments(data.Path, settings, isOnline));
         game.AwaitReady();
         game.CountShownFrames(SettleSeconds);
-        const std::string window = window_input::WindowOf(game.Pid());
+        const std::string window = WindowOf(game);
         const Clock::time_point start = Clock::now();
-        window_input::Give(twin.Given(), window, 0);
+        GiveInWindow(twin.Given(), window, 0);
+        const double routeSeconds = static_cast<double>(twin.Frames()) * FrameSeconds;
         // The frames shown meanwhile wait in the pipe, and are not to count as still ones.
         const Seconds left = start + Seconds(routeSeconds + SettleSeconds) - Clock::now();
         game.CountShownFrames(left.count());

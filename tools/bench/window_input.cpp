@@ -9,17 +9,10 @@
 
 #include <fmt/format.h>
 
-namespace tallygrid::window_input {
+#include "engine/platform/files.h"
+#include "engine/platform/random.h"
 
-std::optional<std::string> WhyNoRoom(int width, int height) {
-    if (!std::getenv("DISPLAY")) return "there is no display: run it under xvfb-run -a";
-    std::istringstream sides(Xdotool("getdisplaygeometry"));
-    int displayWidth = 0, displayHeight = 0;
-    sides >> displayWidth >> displayHeight;
-    if (displayWidth >= width && displayHeight >= height) return std::nullopt;
-    return "the display is smaller than the window: give xvfb-run -a the server arguments "
-           "'-screen 0 1280x1024x24'";
-}
+namespace tallygrid {
 
 std::string Xdotool(const std::string& arguments) {
     std::FILE* pipe = popen(("xdotool " + arguments + " 2>/dev/null").c_str(), "r");
@@ -31,13 +24,9 @@ std::string Xdotool(const std::string& arguments) {
     return output;
 }
 
-std::string WindowOf(pid_t pid) {
-    std::istringstream found(Xdotool(fmt::format("search --sync --pid {}", pid)));
-    std::string window;
-    found >> window;
-    return window;
-}
+namespace {
 
+// The xdotool words that give the window the input that the game at home was given.
 std::string Words(const InputEvent& event, const std::string& window) {
     using enum InputEvent::Kind;
     const auto place = [&] {
@@ -56,18 +45,58 @@ std::string Words(const InputEvent& event, const std::string& window) {
     }
 }
 
-void Give(std::span<const GameAtHome::GivenInput> given, const std::string& window,
-          std::optional<std::int64_t> from) {
-    using Clock = std::chrono::steady_clock;
-    constexpr double FrameSeconds = 1.0 / 60;
-    if (given.empty()) return;
-    const std::int64_t startFrame = from.value_or(given.front().Frame);
-    const Clock::time_point start = Clock::now();
-    for (const GameAtHome::GivenInput& input : given) {
-        const double seconds = static_cast<double>(input.Frame - startFrame) * FrameSeconds;
+}  // namespace
+
+std::optional<std::string> WindowProblem() {
+    if (!std::getenv("DISPLAY")) return "there is no display: run it under xvfb-run -a";
+    std::istringstream sides(Xdotool("getdisplaygeometry"));
+    int width = 0, height = 0;
+    sides >> width >> height;
+    if (width < WindowWidth || height < WindowHeight)
+        return "the display is smaller than the window: give xvfb-run -a the server arguments "
+               "'-screen 0 1280x1024x24'";
+    return std::nullopt;
+}
+
+LoopbackSettings::LoopbackSettings()
+    : Path(std::filesystem::temp_directory_path() / ("tallygrid-settings-" + random::Guid() + ".json")) {
+    files::Replace(Path, R"({"Services": {"clock": ["http://127.0.0.1:9", "http://127.0.0.1:9"]}})");
+}
+
+LoopbackSettings::~LoopbackSettings() {
+    std::filesystem::remove(Path);
+}
+
+std::vector<std::string> GameArguments(const std::filesystem::path& data, const LoopbackSettings& settings,
+                                       bool isOnline) {
+    std::vector<std::string> arguments{
+        BesideThisProgram("tallygrid").string(),         "--frame-lines", "--language", "en", "--size",
+        fmt::format("{}x{}", WindowWidth, WindowHeight), "--data-dir",    data.string()};
+    if (isOnline) {
+        arguments.insert(arguments.end(), {"--settings", settings.Path.string()});
+    } else {
+        arguments.emplace_back("--offline");
+    }
+    return arguments;
+}
+
+std::string WindowOf(const Launched& game) {
+    std::istringstream found(Xdotool(fmt::format("search --sync --pid {}", game.Pid())));
+    std::string window;
+    found >> window;
+    return window;
+}
+
+void GiveInWindow(std::span<const GameAtHome::GivenInput> inputs, const std::string& window,
+                  std::optional<std::int64_t> from) {
+    if (inputs.empty()) return;
+    const std::int64_t first = from.value_or(inputs.front().Frame);
+    const auto start = std::chrono::steady_clock::now();
+    for (const GameAtHome::GivenInput& given : inputs) {
+        const double seconds = static_cast<double>(given.Frame - first) * FrameSeconds;
         std::this_thread::sleep_until(start + std::chrono::duration<double>(seconds));
-        Xdotool(Words(input.Event, window));
+        Xdotool(Words(given.Event, window));
     }
 }
 
-}  // namespace tallygrid::window_input
+}  // namespace tallygrid

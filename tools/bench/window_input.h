@@ -1,33 +1,46 @@
 #pragma once
 
-#include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
-
-#include <sys/types.h>
+#include <vector>
 
 #include "bench/game_at_home.h"
-#include "engine/input/input.h"
 
 namespace tallygrid {
 
-// The real game's window is given its input by xdotool, through the display's pointer and keyboard, as a
-// player would give it.
-namespace window_input {
+// The size of the window that the benchmarks of the real game open, as the game at home has it.
+constexpr int WindowWidth = 540;
+constexpr int WindowHeight = 960;
+// The frame of the game at home, in seconds.
+constexpr double FrameSeconds = 1.0 / 60;
 
-// Why the display cannot take the window of that size, if it cannot.
-std::optional<std::string> WhyNoRoom(int width, int height);
-// What xdotool prints.
+// What xdotool prints. Throws when it fails.
 std::string Xdotool(const std::string& arguments);
-// The window of that process, once it is there.
-std::string WindowOf(pid_t pid);
-// The xdotool words that give the window the input that the game at home was given.
-std::string Words(const InputEvent& event, const std::string& window);
-// Gives the window that input at the pace at which the game at home was given it, taking now for the frame
-// `from`, or for that of the first input.
-void Give(std::span<const GameAtHome::GivenInput> given, const std::string& window,
-          std::optional<std::int64_t> from = std::nullopt);
+// Why the real game cannot open its window here, if it cannot.
+std::optional<std::string> WindowProblem();
 
-}  // namespace window_input
+// A settings file that points the clock at a closed port of this machine, so that no request leaves it.
+class LoopbackSettings {
+public:
+    LoopbackSettings();
+    LoopbackSettings(const LoopbackSettings&) = delete;
+    LoopbackSettings& operator=(const LoopbackSettings&) = delete;
+    ~LoopbackSettings();
+
+    const std::filesystem::path Path;
+};
+
+// The command line of the real game in that window, on that data folder, writing a line for each frame that
+// it shows. Online, the device reports a network and the services are those of `settings`.
+std::vector<std::string> GameArguments(const std::filesystem::path& data, const LoopbackSettings& settings,
+                                       bool isOnline);
+// The window of the launched game, by its number for xdotool.
+std::string WindowOf(const Launched& game);
+// Gives the window the input that the game at home was given, at the pace at which it was given there, a
+// frame being a sixtieth of a second: frame `from` is now, or by default that of the first input.
+void GiveInWindow(std::span<const GameAtHome::GivenInput> inputs, const std::string& window,
+                  std::optional<std::int64_t> from = std::nullopt);
+
 }  // namespace tallygrid

@@ -31,10 +31,12 @@ Vec2 Renderer::PixelSize() const {
 void Renderer::Present(const DrawList& frame, std::span<const Rect> regions) {
     SDL_Renderer* renderer = _renderer.get();
     const Rect window{Vec2(0), frame.PixelSize};
-    // A frame drawn whole goes straight to the window, which spares copying it, and the next one that changes
-    // less is drawn whole into the kept texture.
-    const bool isWhole = regions.size() == 1 && regions.front() == window;
-    SDL_Texture* kept = isWhole ? nullptr : Kept(frame.PixelSize);
+    // Every frame is drawn into the kept texture, even one that changed whole. A card's OpenGL turns a
+    // texture upside down as it draws into it, so an edge that lies on a pixel's centre fills that pixel
+    // there and not in the window, or the other way: a frame drawn straight to the window would move such
+    // edges by a row. Copying the whole texture costs a few milliseconds, and drawing the window whole many
+    // times that.
+    SDL_Texture* kept = Kept(frame.PixelSize);
     const bool isDrawnWhole = !kept || !_isKept;
     SDL_SetRenderTarget(renderer, kept);
     for (const Rect& region : isDrawnWhole ? std::span(&window, 1) : regions) Draw(frame, region);

@@ -12,7 +12,8 @@ struct SDL_Window;
 namespace tallygrid {
 
 // The back end that draws into a window, on the graphics card where there is one. It keeps the last frame
-// that it showed, so that the next one may be drawn only where it differs.
+// that it showed, so that the next one may be drawn only where it differs. Each frame reaches the window by
+// one way, a copy of the kept one, so that a still screen shows the same pixels however its frame was drawn.
 class Renderer {
 public:
     // Throws when the window cannot be drawn into.
