@@ -46,26 +46,32 @@ void SaveFile::KeepCopyNow() {
 
 void SaveFile::Write(const JObject& save) {
     const std::filesystem::path file = CacheFile::PathOf(Name);
-    if (_isUnusableSaveInPlace) SetAside();
-    if (_isUnusableSaveInPlace) throw FileError(file, "an unusable save is in the way");
+    if (_isUnusableSaveInPlace) {
+        if (const std::error_code failure = MoveAside(files::PlaceAside(file)))
+            throw FileError(file,
+                            "an unusable save is in the way and cannot be set aside: " + failure.message());
+    }
     if (_isCopyDue) KeepCopyNow();
     files::Replace(file, save.ToString());
 }
 
 void SaveFile::SetAside() {
-    const std::filesystem::path file = CacheFile::PathOf(Name);
-    const std::filesystem::path place = files::PlaceAside(file);
-    std::error_code failure;
-    std::filesystem::rename(file, place, failure);
-    // One that has gone meanwhile is in nobody's way.
-    _isUnusableSaveInPlace = failure && failure != std::errc::no_such_file_or_directory;
-    if (_isUnusableSaveInPlace) {
+    const std::filesystem::path place = files::PlaceAside(CacheFile::PathOf(Name));
+    if (const std::error_code failure = MoveAside(place)) {
         log::Error("The save file is unusable and cannot be set aside ({}); nothing is saved until it can be",
                    failure.message());
-    } else if (!failure) {
-        _keptAs = place;
+    } else {
         log::Error("The save file is unusable and was set aside as {}", place.string());
     }
+}
+
+std::error_code SaveFile::MoveAside(const std::filesystem::path& place) {
+    std::error_code failure;
+    std::filesystem::rename(CacheFile::PathOf(Name), place, failure);
+    // One that has gone meanwhile is in nobody's way.
+    _isUnusableSaveInPlace = failure && failure != std::errc::no_such_file_or_directory;
+    if (!failure) _keptAs = place;
+    return _isUnusableSaveInPlace ? failure : std::error_code();
 }
 
 }  // namespace tallygrid

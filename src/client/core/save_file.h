@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "framework/json/json.h"
 
@@ -30,6 +31,8 @@ public:
 
 private:
     void SetAside();
+    // Gives the failure, if any.
+    std::error_code MoveAside(const std::filesystem::path& place);
     // Throws `FileError`.
     void KeepCopyNow();
 
