@@ -1,7 +1,8 @@
 #include "engine/platform/files.h"
+#include "engine/platform/plain_text.h"
 #include "framework/localization/l_string.h"
 #include "framework/localization/localized_util.h"
-#include "play/play_fixture.h"
+#include "play/puzzle_fixture.h"
 
 namespace tallygrid {
 namespace {
@@ -10,7 +11,7 @@ using testing::Contains;
 using testing::HasSubstr;
 
 // A start from a file that could not be read, or only in part.
-class KeptAside : public PlayFixture {
+class KeptAside : public PuzzleFixture {
 protected:
     // The error names what was wrong and where the file as it was now lies, which holds `bytes`; and when
     // `noticeKey` names one, the player is told where. Gives what the player was told.
@@ -130,6 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(DamagedMember{"Analytics", "ModAnalytcs", "PlayTime", R"("x")", "ModAnalytcs.PlayTime"},
                     DamagedMember{"Progress", "ModGame", "LevelInfo", R"("x")", "ModGame.LevelInfo"},
                     DamagedMember{"SignIn", "ModDailySign", "DayNum", R"("seven")", "ModDailySign.DayNum"},
+                    DamagedMember{"ASignInDayBeforeTheCycle", "ModDailySign", "DayNum", "-3",
+                                  "ModDailySign.DayNum: -3 is outside 0 to 7"},
                     DamagedMember{"Bag", "ModBag", "", "[1, 2]", "ModBag: a list is not an object"},
                     DamagedMember{"Player", "ModPlayer", "IsVip", "[]", "ModPlayer.IsVip"},
                     DamagedMember{"Tasks", "ModTask", "Weekly", "5", "ModTask.Weekly"},
@@ -138,6 +141,116 @@ INSTANTIATE_TEST_SUITE_P(
                     DamagedMember{"AHugeNumber", "ModBag", "1", R"({"Amount": 1e30})",
                                   "ModBag.1.Amount: 1E+30"}),
     [](const testing::TestParamInfo<DamagedMember>& damage) { return damage.param.Name; });
+
+struct DamagedRecord {
+    const char* Name;
+    // The member of a started level's record that is spoilt, as a path of names and positions below it.
+    const char* Member;
+    const char* Value;
+    // Where the error says that the save cannot be read; {} stands for the level.
+    const char* Place;
+    // The row that loses its marks, or the one cell of it; -1 for none.
+    int Row;
+    int Column;
+};
+
+class DamagedLevel : public KeptAside, public testing::WithParamInterface<DamagedRecord> {
+protected:
+    static constexpr int Side = 10;
+
+    static JToken BoardOf(const JObject& save, int level) {
+        return save["ModGame"]["LevelInfo"][std::to_string(level)]["BlockState"];
+    }
+
+    // The rows of the board in `save` are those of `clean`, but for the damaged part, which is empty, and the
+    // cell that was filled since.
+    void ExpectBoard(const JObject& save, int level, const JToken& clean, std::optional<BLpoint> filled) {
+        const JToken board = BoardOf(save, level);
+        ASSERT_TRUE(board.IsArray());
+        ASSERT_EQ(board.Count(), Side);
+        for (int row = 0; row < Side; ++row) {
+            for (int column = 0; column < Side; ++column) {
+                const bool isLost =
+                    row == GetParam().Row && (GetParam().Column < 0 || column == GetParam().Column);
+                const int expected = filled == BLpoint{row, column} ? 1
+                                     : isLost                       ? 0
+                                                                    : clean[row][column].AsInt();
+                EXPECT_EQ(board[row][column].AsInt(), expected) << row << ", " << column;
+            }
+        }
+    }
+};
+
+// A player half-way through a level. The damaged part alone starts afresh: the level stays started, and
+// every other mark is kept, both before the level is opened again and after a move on it.
+TEST_P(DamagedLevel, CostsOnlyTheDamagedPart) {
+    const DamagedRecord& damage = GetParam();
+    LaunchAtHome(JObject{{"ModGame", JObject{{"IsAutoFillX", false}, {"IsHintX", false}}}});
+    const int level = LevelOfSide(Side);
+    OpenLevel(level);
+    for (int row = 0; row < Side; ++row) TapCell({row, (3 * row) % Side});
+    std::vector<std::string> marks = Marks();
+    Game().Key("Escape");
+    Game().Quit();
+
+    const JObject clean = SaveFile();
+    const JToken board = BoardOf(clean, level);
+    ASSERT_TRUE(board.IsArray());
+    JObject damaged = JObject::Parse(clean.ToString());
+    JToken parent = damaged["ModGame"]["LevelInfo"][std::to_string(level)];
+    const std::vector<std::string> path = plain_text::Split(damage.Member, '.');
+    for (size_t step = 0; step + 1 < path.size(); ++step) parent = std::as_const(parent)[path[step]];
+    const JToken value = JToken::Parse(fmt::format("[{}]", damage.Value))[0];
+    if (parent.IsArray()) {
+        parent.Set(plain_text::ParseNumber<int>(path.back()).value(), value);
+    } else {
+        parent.Set(path.back(), value);
+    }
+    const std::string bytes = damaged.ToString();
+    files::Replace(DataFolder / "SaveData", bytes);
+
+    Restart();
+    const std::string place = fmt::format(fmt::runtime(damage.Place), level);
+    ExpectKeptAside(place, "SaveData.damaged-1", bytes, LString::UI_SAVE_PART_UNREADABLE);
+    Game().Quit();
+    ExpectBoard(SaveFile(), level, board, std::nullopt);
+
+    Restart();
+    OpenLevel(level);
+    if (damage.Row >= 0) {
+        for (int column = 0; column < Side; ++column) {
+            if (damage.Column < 0 || column == damage.Column) marks[damage.Row][column] = '.';
+        }
+    }
+    EXPECT_EQ(Marks(), marks);
+    // The last empty cell outside the damaged row.
+    BLpoint move{Side - 1, Side - 1};
+    while (move.x == damage.Row || board[move.x][move.y].AsInt() != 0) {
+        if (--move.y < 0) move = {move.x - 1, Side - 1};
+    }
+    TapCell(move);
+    Game().Key("Escape");
+    Game().Quit();
+    ExpectBoard(SaveFile(), level, board, move);
+    EXPECT_TRUE(SaveFile()["ModGame"]["LevelInfo"][std::to_string(level)]["isResolving"].AsBool());
+    EXPECT_EQ(files::Read(DataFolder / "SaveData.damaged-1"), bytes);
+
+    Restart();
+    EXPECT_TRUE(Game().TakeLog().Errors.empty());
+    EXPECT_FALSE(files::Exists(DataFolder / "SaveData.damaged-2"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Of, DamagedLevel,
+    testing::Values(DamagedRecord{"ARow", "BlockState.3", R"("x")",
+                                  "ModGame.LevelInfo.{}.BlockState.3: a text is not a list", 3, -1},
+                    DamagedRecord{"ACell", "BlockState.3.9", "[1]",
+                                  "ModGame.LevelInfo.{}.BlockState.3.9: a list is not a whole number", 3, 9},
+                    DamagedRecord{"AFlag", "isResolving", R"("yes")",
+                                  "ModGame.LevelInfo.{}.isResolving: the text \"yes\" is not a bool", -1, -1},
+                    DamagedRecord{"TheHintFlags", "Row_TipState", "5",
+                                  "ModGame.LevelInfo.{}.Row_TipState: a number is not a list", -1, -1}),
+    [](const testing::TestParamInfo<DamagedRecord>& damage) { return damage.param.Name; });
 
 }  // namespace
 }  // namespace tallygrid

@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include "engine/platform/files.h"
+#include "framework/localization/l_string.h"
+#include "framework/localization/localized_util.h"
 #include "play/puzzle_fixture.h"
 
 namespace tallygrid {
@@ -78,9 +80,15 @@ class UnwritableData : public PuzzleFixture, public testing::WithParamInterface<
 protected:
     void WinLevel(int id) {
         OpenLevel(id);
+        WinOpenLevel();
+    }
+    void WinOpenLevel() {
         SolveLevel();
         ContinueHome();
         Wait(1);
+    }
+    std::string UnsavedNotice() const {
+        return LocalizedUtil::T(LString::UI_SAVE_UNWRITABLE, DataFolder.Path().string());
     }
 
     static bool IsRewarded(const JObject& save, int id) {
@@ -99,7 +107,9 @@ TEST_P(UnwritableData, TellsOfTheFailureAndKeepsTheOldSave) {
 
     {
         const std::shared_ptr<void> obstacle = GetParam().Raise(DataFolder.Path());
-        WinLevel(second);
+        OpenLevel(second);
+        EXPECT_TRUE(IsTextShown(UnsavedNotice()));
+        WinOpenLevel();
         EXPECT_THAT(Game().TakeLog().Errors, Contains(HasSubstr("The game was not saved")));
         EXPECT_EQ(files::Read(DataFolder / "SaveData"), kept);
         EXPECT_THAT(Screens(), Contains("UI/TopPanel"));
@@ -110,6 +120,40 @@ TEST_P(UnwritableData, TellsOfTheFailureAndKeepsTheOldSave) {
     // Once there is room again, what was won meanwhile is written with the next save.
     Restart();
     EXPECT_TRUE(IsRewarded(SaveFile(), second));
+}
+
+// A save read only in part is written again only once the save as it was has been copied aside. While that
+// cannot be done the player is told that nothing is saved, and each save tries the copy again.
+TEST_P(UnwritableData, SavesAgainOnceADamagedSaveCanBeKept) {
+    LaunchAtHome();
+    const int first = LevelOfSide(5);
+    WinLevel(first);
+    Game().Quit();
+    JObject damaged = SaveFile();
+    damaged["ModPlayer"]["IsVip"] = JArray();
+    const std::string bytes = damaged.ToString();
+    files::Replace(DataFolder / "SaveData", bytes);
+
+    {
+        const std::shared_ptr<void> obstacle = GetParam().Raise(DataFolder.Path());
+        Restart();
+        EXPECT_THAT(Game().TakeLog().Errors, Contains(HasSubstr("no copy can be kept")));
+        EXPECT_TRUE(IsTextShown(UnsavedNotice()));
+        WinLevel(first + 1);
+        EXPECT_THAT(Game().TakeLog().Errors, Contains(HasSubstr("The game was not saved")));
+        EXPECT_EQ(files::Read(DataFolder / "SaveData"), bytes);
+        EXPECT_FALSE(files::Exists(DataFolder / "SaveData.damaged-1"));
+    }
+
+    OpenLevel(first + 2);
+    EXPECT_THAT(Game().TakeLog().Errors, Contains(HasSubstr("kept as")));
+    EXPECT_EQ(files::Read(DataFolder / "SaveData.damaged-1"), bytes);
+    EXPECT_TRUE(IsTextShown(LocalizedUtil::T(LString::UI_SAVE_PART_UNREADABLE, DataFolder.Path().string(),
+                                             "SaveData.damaged-1")));
+    WinOpenLevel();
+    Game().Quit();
+    EXPECT_TRUE(IsRewarded(SaveFile(), first) && IsRewarded(SaveFile(), first + 1));
+    EXPECT_TRUE(IsRewarded(SaveFile(), first + 2));
 }
 
 INSTANTIATE_TEST_SUITE_P(

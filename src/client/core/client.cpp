@@ -1,9 +1,13 @@
 #include "client/core/client.h"
 
+#include "client/core/cache_file.h"
 #include "client/core/client_config.h"
+#include "client/core/client_screens.h"
 #include "client/notification/notification_module.h"
 #include "engine/platform/log.h"
 #include "engine/scene/scene.h"
+#include "framework/localization/l_string.h"
+#include "framework/localization/localized_util.h"
 #include "framework/resources/u_resources.h"
 #include "framework/tabledb/json_lite_db.h"
 
@@ -79,6 +83,8 @@ void Client::FinishInit(const InitCallback& onDone) {
     }
     _inited = true;
     if (onDone) onDone(_exception);
+    // Over the first screen.
+    if (_saveFile.IsBlocked()) TellOfUnsavedProgress();
 }
 
 void Client::Save() {
@@ -112,13 +118,32 @@ void Client::SaveData() {
 
 bool Client::Write(const JObject& save) {
     try {
+        const bool wasBlocked = _saveFile.IsBlocked();
         _saveFile.Write(save);
+        _isToldOfUnsavedProgress = false;
+        if (wasBlocked) TellOfKeptSave();
         return true;
     } catch (const std::exception& failure) {
         _exception = std::current_exception();
         log::Error("The game was not saved: {}", failure.what());
+        TellOfUnsavedProgress();
         return false;
     }
+}
+
+void Client::TellOfKeptSave() const {
+    const std::filesystem::path& copy = SaveKeptAs();
+    if (copy.empty()) return;
+    const char* key = _damage.IsEmpty() ? LString::UI_SAVE_UNREADABLE : LString::UI_SAVE_PART_UNREADABLE;
+    ClientScreens::Ins().ShowNotice(
+        LocalizedUtil::T(key, copy.parent_path().string(), copy.filename().string()));
+}
+
+// Once until a save goes through again.
+void Client::TellOfUnsavedProgress() {
+    if (std::exchange(_isToldOfUnsavedProgress, true)) return;
+    const std::filesystem::path folder = CacheFile::PathOf(SaveFile::Name).parent_path();
+    ClientScreens::Ins().ShowNotice(LocalizedUtil::T(LString::UI_SAVE_UNWRITABLE, folder.string()));
 }
 
 void Client::RestartGame() {

@@ -75,6 +75,8 @@ public:
     // for a save that was read whole, or none.
     const SaveDamage& Damage() const { return _damage; }
     const std::filesystem::path& SaveKeptAs() const { return _saveFile.KeptAs(); }
+    // Tells the player that the save could not be read whole, and where it now lies, if it was set aside.
+    void TellOfKeptSave() const;
 
     // Asks for the save file to be written at the end of this frame, with the state as it then stands, so
     // that an operation is saved whole wherever in its course it asks. Does nothing unless `Inited`.
@@ -120,10 +122,13 @@ private:
 
     void WritePendingSave();
     void SaveData();
+    // The player is told when the progress cannot be saved.
     bool Write(const JObject& save);
+    void TellOfUnsavedProgress();
 
     bool _inited = false;
     bool _isSavePending = false;
+    bool _isToldOfUnsavedProgress = false;
     std::exception_ptr _exception;
     SaveFile _saveFile;
     SaveDamage _damage;

@@ -9,6 +9,7 @@ namespace tallygrid {
 
 JObject SaveFile::Read() {
     _isUnusableSaveInPlace = false;
+    _isCopyDue = false;
     _readBytes = {};
     _keptAs.clear();
     try {
@@ -25,36 +26,52 @@ JObject SaveFile::Read() {
 }
 
 void SaveFile::KeepCopy() {
+    _isCopyDue = true;
     try {
-        _keptAs = files::KeepAside(CacheFile::PathOf(Name), _readBytes);
-        log::Error("Part of the save could not be read; the save as it was is kept as {}", _keptAs.string());
+        KeepCopyNow();
     } catch (const FileError& failure) {
-        _isUnusableSaveInPlace = true;
-        log::Error("Part of the save could not be read, and no copy can be kept ({}); nothing will be saved",
-                   failure.what());
+        log::Error(
+            "Part of the save could not be read, and no copy can be kept ({}); nothing is saved until "
+            "one can be",
+            failure.what());
     }
+}
+
+void SaveFile::KeepCopyNow() {
+    _keptAs = files::KeepAside(CacheFile::PathOf(Name), _readBytes);
+    _isCopyDue = false;
     _readBytes = {};
+    log::Error("Part of the save could not be read; the save as it was is kept as {}", _keptAs.string());
 }
 
 void SaveFile::Write(const JObject& save) {
     const std::filesystem::path file = CacheFile::PathOf(Name);
-    if (_isUnusableSaveInPlace) throw FileError(file, "an unusable save is in the way");
+    if (_isUnusableSaveInPlace) {
+        if (const std::error_code failure = MoveAside(files::PlaceAside(file)))
+            throw FileError(file,
+                            "an unusable save is in the way and cannot be set aside: " + failure.message());
+    }
+    if (_isCopyDue) KeepCopyNow();
     files::Replace(file, save.ToString());
 }
 
 void SaveFile::SetAside() {
-    const std::filesystem::path file = CacheFile::PathOf(Name);
-    const std::filesystem::path place = files::PlaceAside(file);
-    std::error_code failure;
-    std::filesystem::rename(file, place, failure);
-    if (failure) {
-        _isUnusableSaveInPlace = true;
-        log::Error("The save file is unusable and cannot be set aside ({}); nothing will be saved",
+    const std::filesystem::path place = files::PlaceAside(CacheFile::PathOf(Name));
+    if (const std::error_code failure = MoveAside(place)) {
+        log::Error("The save file is unusable and cannot be set aside ({}); nothing is saved until it can be",
                    failure.message());
     } else {
-        _keptAs = place;
         log::Error("The save file is unusable and was set aside as {}", place.string());
     }
+}
+
+std::error_code SaveFile::MoveAside(const std::filesystem::path& place) {
+    std::error_code failure;
+    std::filesystem::rename(CacheFile::PathOf(Name), place, failure);
+    // One that has gone meanwhile is in nobody's way.
+    _isUnusableSaveInPlace = failure && failure != std::errc::no_such_file_or_directory;
+    if (!failure) _keptAs = place;
+    return _isUnusableSaveInPlace ? failure : std::error_code();
 }
 
 }  // namespace tallygrid

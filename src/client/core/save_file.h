@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "framework/json/json.h"
 
@@ -17,19 +18,26 @@ public:
     // too, and is set aside under another name.
     JObject Read();
     // Copies the save as the last `Read` found it to where an unusable save is set aside, for a save that
-    // was read only in part. Without that copy nothing is written.
+    // was read only in part. Without that copy nothing is written: each `Write` tries again first.
     void KeepCopy();
+    // Whether nothing can be written until the save as it was read is out of the way.
+    bool IsBlocked() const { return _isCopyDue || _isUnusableSaveInPlace; }
     // Where the last `Read` or `KeepCopy` put the save as it was read; empty when it stays where it is.
     const std::filesystem::path& KeptAs() const { return _keptAs; }
     // The read bytes are no longer needed for a copy.
     void ForgetRead() { _readBytes = {}; }
-    // Throws `FileError`, also while an unusable save is still in the way.
+    // Throws `FileError`, also when the save as it was read still cannot be put out of the way.
     void Write(const JObject& save);
 
 private:
     void SetAside();
+    // Gives the failure, if any.
+    std::error_code MoveAside(const std::filesystem::path& place);
+    // Throws `FileError`.
+    void KeepCopyNow();
 
     bool _isUnusableSaveInPlace = false;
+    bool _isCopyDue = false;
     std::string _readBytes;
     std::filesystem::path _keptAs;
 };

@@ -160,7 +160,7 @@ std::optional<float> SavedPart::GetFloat(std::string_view name) const {
 std::optional<std::string> SavedPart::GetString(std::string_view name) const {
     const JToken node = Member(name);
     if (!node) return std::nullopt;
-    if (node.IsValue()) return node.OptString();
+    if (node.IsString()) return node.AsString();
     Note(name, fmt::format("{} is not a text", KindOf(node)));
     return std::nullopt;
 }

@@ -47,20 +47,10 @@ void ModMenu::OnStart() {
 
 void ModMenu::OnClientReady() {
     ClientScreens::Ins().ShowHome();
-    TellOfDamagedSave();
+    // Once, above the first screen.
+    Client::Ins->TellOfKeptSave();
     CheckUpdateIfNeed();
     if (goLoading) goLoading->SetActive(false);
-}
-
-// Once, above the first screen: a save that was read in part or not at all, and where it now lies.
-void ModMenu::TellOfDamagedSave() {
-    const Client& client = *Client::Ins;
-    const std::filesystem::path& copy = client.SaveKeptAs();
-    if (copy.empty()) return;
-    const char* key =
-        client.Damage().IsEmpty() ? LString::UI_SAVE_UNREADABLE : LString::UI_SAVE_PART_UNREADABLE;
-    ClientScreens::Ins().ShowNotice(
-        LocalizedUtil::T(key, copy.parent_path().string(), copy.filename().string()));
 }
 
 void ModMenu::OnApplicationPause(bool paused) {

@@ -32,7 +32,6 @@ private:
     enum class PatchState { None, Fetching, Applied };
 
     void OnClientReady();
-    void TellOfDamagedSave();
 
     // The Unix second of the last check that passed, or 0. It outlives a restart.
     static inline std::int64_t _passUpdateTime = 0;

@@ -27,7 +27,10 @@ Store store;
 void Load() {
     const std::string text = files::ReadIfExists(store.File).value_or("");
     bool isDamaged = false;
-    for (const std::string& line : plain_text::Split(text, '\n')) {
+    for (std::string line : plain_text::Split(text, '\n')) {
+        // A file that went through an editor may end its lines in CR LF. Written values are escaped, so a CR
+        // of their own is never there.
+        if (line.ends_with('\r')) line.pop_back();
         const std::vector<std::string> sides = plain_text::Split(line, '=');
         if (sides.size() == 2) {
             store.Values[UnescapeUrl(sides[0])] = UnescapeUrl(sides[1]);

@@ -14,14 +14,37 @@ void Flags(auto& level, auto&& field) {
     field("isHintOpen", level.isHintOpen, false);
 }
 
-LevelInfo::CellRow ReadCellRow(const JToken& saved) {
-    if (!saved.IsArray()) return std::nullopt;
-    return saved.AsArray().ToList([](const JToken& cell) { return cell.GetInt().value_or(0); });
+// A row that is not a list is read as an empty row of the level's side, so that the rows after it and the
+// board as a whole are still restored.
+std::vector<int> ReadCellRow(const SavedPart& rows, const std::string& row, int side) {
+    const SavedPart cells = rows.List(row);
+    if (!rows.Json()[row].IsArray()) return std::vector<int>(side, 0);
+    std::vector<int> codes;
+    for (const std::string& cell : cells.Names()) codes.push_back(cells.Int(cell));
+    return codes;
 }
 
-std::optional<std::vector<bool>> ReadHintFlags(const JToken& saved) {
-    if (!saved.IsArray()) return std::nullopt;
-    return saved.AsArray().ToList([](const JToken& flag) { return flag.GetBool().value_or(false); });
+// Flags that are there but are no list are read as no hint on any line of the level.
+std::optional<std::vector<bool>> ReadHintFlags(const SavedPart& json, std::string_view name, int side) {
+    if (!json.Has(name)) return std::nullopt;
+    const SavedPart flags = json.List(name);
+    if (!json.Json()[name].IsArray()) return std::vector<bool>(side, false);
+    std::vector<bool> read;
+    for (const std::string& line : flags.Names()) read.push_back(flags.Bool(line));
+    return read;
+}
+
+// Only a level that was started or won is saved. When the flag that said which cannot be read, the other one
+// tells, and when neither can, the level is taken as started: so the record and its board are saved again.
+void KeepWhenItsStateIsDamaged(LevelInfo& level, const SavedPart& json) {
+    if (level.isCompleted || level.isResolving) return;
+    const SavedPart quiet(json.Json());
+    const auto isDamaged = [&](std::string_view flag) { return quiet.Has(flag) && !quiet.GetBool(flag); };
+    if (isDamaged("isCompleted") && quiet.GetBool("isResolving") == false) {
+        level.isCompleted = true;
+    } else if (isDamaged("isCompleted") || isDamaged("isResolving")) {
+        level.isResolving = true;
+    }
 }
 
 }  // namespace
@@ -33,11 +56,19 @@ LevelInfo::LevelInfo(const LevelData& data)
 void LevelInfo::InitInfo(const SavedPart& json) {
     LevelName = json.GetString("LevelName");
     Flags(*this, FieldReader(json));
+    KeepWhenItsStateIsDamaged(*this, json);
     if (LevelName != Data->Path) return;
 
-    if (const JArray rows = json.Json()["BlockState"].GetArray()) blockState = rows.ToList(ReadCellRow);
-    row_TipState = ReadHintFlags(json.Json()["Row_TipState"]);
-    col_TipState = ReadHintFlags(json.Json()["Col_TipState"]);
+    if (json.Has("BlockState")) {
+        const SavedPart rows = json.List("BlockState");
+        if (json.Json()["BlockState"].IsArray()) {
+            blockState.emplace();
+            for (const std::string& row : rows.Names())
+                blockState->push_back(ReadCellRow(rows, row, Data->Size));
+        }
+    }
+    row_TipState = ReadHintFlags(json, "Row_TipState", Data->Size);
+    col_TipState = ReadHintFlags(json, "Col_TipState", Data->Size);
 }
 
 JObject LevelInfo::ToJson() const {

@@ -14,7 +14,8 @@ namespace tallygrid {
 struct LevelInfo {
     explicit LevelInfo(const LevelData& data);
 
-    // The cells are taken only when they were saved for the picture that the level has now.
+    // The cells are taken only when they were saved for the picture that the level has now. A row or a
+    // cell that cannot be read costs only itself.
     void InitInfo(const SavedPart& json);
     JObject ToJson() const;
     bool IsWorthSaving() const { return isCompleted || isResolving; }
@@ -39,8 +40,8 @@ struct LevelInfo {
     // The level shows the crosses made in advance.
     bool isHintOpen = false;
 
-    // Cell codes of one row; none when the saved row was not an array.
-    using CellRow = std::optional<std::vector<int>>;
+    // Cell codes of one row.
+    using CellRow = std::vector<int>;
 
     // Rows of cell codes. Their sizes are as saved, and need not match the level.
     std::optional<std::vector<CellRow>> blockState;

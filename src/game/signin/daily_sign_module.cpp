@@ -29,6 +29,10 @@ void DailySignModule::Init(const JsonLiteDB&, const JObject& json, Action cb) {
     const SavedPart saved = Client::Ins->SavedPartOf(json, ToJsonKey());
     LastSignTime = saved.Long("LastSignTime");
     DayNum = saved.Int("DayNum");
+    if (DayNum < 0 || DayNum > CycleDays) {
+        saved.Note("DayNum", fmt::format("{} is outside 0 to {}", DayNum, CycleDays));
+        DayNum = 0;
+    }
     CheckSign();
     if (cb) cb();
 }

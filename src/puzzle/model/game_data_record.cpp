@@ -57,12 +57,12 @@ bool GameData::RestoreCells(const LevelInfo& levelInfo) {
         return false;
     }
     for (int row = 0; row < _size; ++row) {
-        if (!blockState[row] || std::ssize(*blockState[row]) != _size) {
+        if (std::ssize(blockState[row]) != _size) {
             log::Error("关卡存档列数错误");
             return false;
         }
         for (int col = 0; col < _size; ++col) {
-            const int code = (*blockState[row])[col];
+            const int code = blockState[row][col];
             _reduceDiffX[{row, col}] = (code & ReducerBit) != 0;
             _blockTypes[{row, col}] = static_cast<BlockType>(code & ~ReducerBit);
         }

@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
+#include "framework/localization/l_string.h"
 #include "support/client_fixture.h"
 
 namespace tallygrid {
@@ -205,7 +206,8 @@ TEST_F(ClientTest, AFailedWriteIsReportedAndLeavesTheOldSave) {
     EXPECT_EQ(SavedValue(), 5);
     EXPECT_EQ(WriteCount(), 0);
     EXPECT_TRUE(client.Exception());
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("not saved")));
+    // The player is told too, in a text that this test has not loaded.
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("not saved"), HasSubstr(LString::UI_SAVE_UNWRITABLE)));
 }
 
 TEST_F(ClientTest, CacheFilesAreMadeWithTheirFoldersAndCleared) {

@@ -39,5 +39,26 @@ TEST(Preferences, ADamagedFileIsNamedAndItsSoundLinesAreKept) {
     EXPECT_THAT(log.Errors, testing::ElementsAre(testing::HasSubstr((folder / "Preferences").string())));
 }
 
+// As an editor on another system may leave the file: every value is read as it was written.
+TEST(Preferences, AFileWithCarriageReturnsIsReadWhole) {
+    const TempFolder folder;
+    const TempFolder other;
+    LogCapture log;
+    device::SetDataFolder(folder.Path());
+    preferences::SetString("UDID", "4c1d-77");
+    preferences::SetInt("count", 12);
+    const std::string written = files::Read(folder / "Preferences");
+    std::string crlf;
+    for (const char byte : written) crlf += byte == '\n' ? std::string("\r\n") : std::string(1, byte);
+    files::Replace(folder / "Preferences", crlf);
+    device::SetDataFolder(other.Path());
+    EXPECT_FALSE(preferences::HasKey("UDID"));
+
+    device::SetDataFolder(folder.Path());
+    EXPECT_EQ(preferences::GetString("UDID"), "4c1d-77");
+    EXPECT_EQ(preferences::GetInt("count"), 12);
+    EXPECT_TRUE(log.Errors.empty());
+}
+
 }  // namespace
 }  // namespace tallygrid

@@ -10,7 +10,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::Optional;
 using SaveTest = GameFixture;
 
 constexpr const char* NewPlayer = R"({
@@ -99,12 +98,18 @@ TEST_F(SaveTest, OddMembersAreReadLeniently) {
         "PuzzleInfo": {"1": {"IsUnlock": false}},
         "LevelInfo": {"0": 1, "x": 1, "999": 1,
             "1": {"LevelName": "older", "isResolving": true, "BlockState": [[1]], "Row_TipState": [true]},
-            "2": {"LevelName": "level_2", "BlockState": [[1, "1"], 5], "Col_TipState": [true, 1]}},
+            "2": {"LevelName": "level_2", "BlockState": [[1, "1"], 5], "Col_TipState": [true, 1]},
+            "3": {"LevelName": 3, "isCompleted": true, "BlockState": [[1]]},
+            "4": {"LevelName": "level_4", "isCompleted": "won", "isResolving": false}},
         "JigsawInfo": {"1": {"PuzzlePieceInfo": {"1": {"X_Correct": 1, "Y_Correct": 2, "X_Current": 1,
             "Y_Current": 2, "isCompleted": true, "isPlaced": false}}}}}})");
     StartClient();
     EXPECT_THAT(std::exchange(Log.Errors, {}),
-                ElementsAre(HasSubstr("ModGame.AdventureBoxList.0: a number is not an object"),
+                ElementsAre(HasSubstr("ModGame.LevelInfo.2.BlockState.1: a number is not a list"),
+                            HasSubstr("ModGame.LevelInfo.2.Col_TipState.1: a number is not a bool"),
+                            HasSubstr("ModGame.LevelInfo.3.LevelName: a number is not a text"),
+                            HasSubstr("ModGame.LevelInfo.4.isCompleted: the text \"won\" is not a bool"),
+                            HasSubstr("ModGame.AdventureBoxList.0: a number is not an object"),
                             HasSubstr("ModGame.GuideState: a list is not a whole number"),
                             HasSubstr("ModGame.IsShowUnlockAdventureAnim: a bool is not a whole number"),
                             HasSubstr("kept as")));
@@ -118,7 +123,8 @@ TEST_F(SaveTest, OddMembersAreReadLeniently) {
     EXPECT_TRUE(repainted.isResolving);
     EXPECT_FALSE(repainted.blockState || repainted.row_TipState);
     const LevelInfo& ragged = *Game().GetLevelInfo(2);
-    EXPECT_THAT(ragged.blockState.value(), ElementsAre(Optional(ElementsAre(1, 0)), std::nullopt));
+    const int side = ragged.Data->Size;
+    EXPECT_THAT(ragged.blockState.value(), ElementsAre(ElementsAre(1, 1), std::vector<int>(side, 0)));
     EXPECT_FALSE(ragged.row_TipState);
     EXPECT_THAT(ragged.col_TipState.value(), ElementsAre(true, false));
 
@@ -127,7 +133,10 @@ TEST_F(SaveTest, OddMembersAreReadLeniently) {
     EXPECT_EQ(Game().GetJigSawPieceInfoFromXY(1, true, 1, 2), nullptr);
 
     const JToken levels = Game().ToJsonValue()["LevelInfo"];
-    EXPECT_THAT(levels.AsObject().Keys(), ElementsAre("1"));
+    EXPECT_FALSE(Game().GetLevelInfo(3)->blockState);
+    // Only a started or a won level is saved, and this one was not started.
+    EXPECT_TRUE(Game().GetLevelInfo(4)->isCompleted);
+    EXPECT_THAT(levels.AsObject().Keys(), ElementsAre("1", "3", "4"));
     EXPECT_EQ(levels["1"]["LevelName"].AsString(), "level_1");
 }
 

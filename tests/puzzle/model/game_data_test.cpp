@@ -111,7 +111,7 @@ protected:
     int CountStored(std::initializer_list<int> codes) const {
         int count = 0;
         for (const LevelInfo::CellRow& row : Record.blockState.value()) {
-            for (const int code : codes) count += static_cast<int>(std::ranges::count(row.value(), code));
+            for (const int code : codes) count += static_cast<int>(std::ranges::count(row, code));
         }
         return count;
     }
@@ -205,7 +205,6 @@ TEST_F(GameDataRecord, KeepsWhatItCanOfADamagedRecordAndMendsItOnSaving) {
     } cases[] = {
         {{row, row}, hinted, hinted, "关卡存档行数错误", 0},
         {{row, row, std::vector<int>{}, row}, hinted, hinted, "关卡存档列数错误", 2},
-        {{row, std::nullopt, row, row}, hinted, hinted, "关卡存档列数错误", 1},
         {{row, row, row, row}, {true}, hinted, "行道具存档错误", 4},
         {{row, row, row, row}, hinted, {}, "列道具存档错误", 4},
     };
