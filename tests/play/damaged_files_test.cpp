@@ -244,12 +244,17 @@ INSTANTIATE_TEST_SUITE_P(
     Of, DamagedLevel,
     testing::Values(DamagedRecord{"ARow", "BlockState.3", R"("x")",
                                   "ModGame.LevelInfo.{}.BlockState.3: a text is not a list", 3, -1},
+                    DamagedRecord{"ARowOfAnotherLength", "BlockState.3", "[1, 0]",
+                                  "ModGame.LevelInfo.{}.BlockState.3: 2 cells where the level has 10", 3, -1},
                     DamagedRecord{"ACell", "BlockState.3.9", "[1]",
                                   "ModGame.LevelInfo.{}.BlockState.3.9: a list is not a whole number", 3, 9},
                     DamagedRecord{"AFlag", "isResolving", R"("yes")",
                                   "ModGame.LevelInfo.{}.isResolving: the text \"yes\" is not a bool", -1, -1},
                     DamagedRecord{"TheHintFlags", "Row_TipState", "5",
-                                  "ModGame.LevelInfo.{}.Row_TipState: a number is not a list", -1, -1}),
+                                  "ModGame.LevelInfo.{}.Row_TipState: a number is not a list", -1, -1},
+                    DamagedRecord{"TooFewHintFlags", "Row_TipState", "[true]",
+                                  "ModGame.LevelInfo.{}.Row_TipState: 1 flags where the level has 10 lines",
+                                  -1, -1}),
     [](const testing::TestParamInfo<DamagedRecord>& damage) { return damage.param.Name; });
 
 }  // namespace

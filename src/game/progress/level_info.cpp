@@ -1,5 +1,7 @@
 #include "game/progress/level_info.h"
 
+#include <fmt/format.h>
+
 #include "game/loading/saved_fields.h"
 #include "game/progress/content_tables.h"
 
@@ -14,24 +16,41 @@ void Flags(auto& level, auto&& field) {
     field("isHintOpen", level.isHintOpen, false);
 }
 
-// A row that is not a list is read as an empty row of the level's side, so that the rows after it and the
+// A row that is not a list of the level's side is read as an empty one, so that the rows after it and the
 // board as a whole are still restored.
 std::vector<int> ReadCellRow(const SavedPart& rows, const std::string& row, int side) {
     const SavedPart cells = rows.List(row);
     if (!rows.Json()[row].IsArray()) return std::vector<int>(side, 0);
     std::vector<int> codes;
     for (const std::string& cell : cells.Names()) codes.push_back(cells.Int(cell));
-    return codes;
+    if (std::ssize(codes) == side) return codes;
+    rows.Note(row, fmt::format("{} cells where the level has {}", codes.size(), side));
+    return std::vector<int>(side, 0);
 }
 
-// Flags that are there but are no list are read as no hint on any line of the level.
+// Rows beyond the level's side are dropped, and missing ones are empty.
+std::vector<LevelInfo::CellRow> ReadBoard(const SavedPart& json, const SavedPart& rows, int side) {
+    std::vector<LevelInfo::CellRow> board;
+    for (const std::string& row : rows.Names()) {
+        if (std::ssize(board) < side) board.push_back(ReadCellRow(rows, row, side));
+    }
+    if (std::ssize(board) != std::ssize(rows.Names()) || std::ssize(board) < side) {
+        json.Note("BlockState", fmt::format("{} rows where the level has {}", rows.Names().size(), side));
+        board.resize(side, std::vector<int>(side, 0));
+    }
+    return board;
+}
+
+// Flags that are there but are no list of one for each line are read as no hint on any line of the level.
 std::optional<std::vector<bool>> ReadHintFlags(const SavedPart& json, std::string_view name, int side) {
     if (!json.Has(name)) return std::nullopt;
     const SavedPart flags = json.List(name);
     if (!json.Json()[name].IsArray()) return std::vector<bool>(side, false);
     std::vector<bool> read;
     for (const std::string& line : flags.Names()) read.push_back(flags.Bool(line));
-    return read;
+    if (std::ssize(read) == side) return read;
+    json.Note(name, fmt::format("{} flags where the level has {} lines", read.size(), side));
+    return std::vector<bool>(side, false);
 }
 
 // Only a level that was started or won is saved. When the flag that said which cannot be read, the other one
@@ -59,14 +78,9 @@ void LevelInfo::InitInfo(const SavedPart& json) {
     KeepWhenItsStateIsDamaged(*this, json);
     if (LevelName != Data->Path) return;
 
-    if (json.Has("BlockState")) {
-        const SavedPart rows = json.List("BlockState");
-        if (json.Json()["BlockState"].IsArray()) {
-            blockState.emplace();
-            for (const std::string& row : rows.Names())
-                blockState->push_back(ReadCellRow(rows, row, Data->Size));
-        }
-    }
+    // A board that is no list is noted, and the level starts afresh.
+    if (const SavedPart rows = json.List("BlockState"); json.Json()["BlockState"].IsArray())
+        blockState = ReadBoard(json, rows, Data->Size);
     row_TipState = ReadHintFlags(json, "Row_TipState", Data->Size);
     col_TipState = ReadHintFlags(json, "Col_TipState", Data->Size);
 }

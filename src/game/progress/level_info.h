@@ -43,7 +43,8 @@ struct LevelInfo {
     // Cell codes of one row.
     using CellRow = std::vector<int>;
 
-    // Rows of cell codes. Their sizes are as saved, and need not match the level.
+    // Rows of cell codes, as many as the level's side and each as long; a saved board of other sizes is
+    // damage.
     std::optional<std::vector<CellRow>> blockState;
     // The lines on which a hint was used.
     std::optional<std::vector<bool>> row_TipState;

@@ -38,8 +38,9 @@ constexpr const char* Veteran = R"({
   "IsAlreadyPraise": true, "FirstOpenGameTime": "2024-12-24", "IsNewPlayer": true,
   "PuzzleInfo": {"1": {"IsUnlock": true}, "2": {"IsUnlock": true}},
   "LevelInfo": {"9": {"LevelName": "level_9", "isCompleted": false, "isResolving": true, "isRewarded": false,
-    "isFirstEnter": true, "isHintOpen": true, "BlockState": [[1, 0], [1026, 2]],
-    "Row_TipState": [true, false], "Col_TipState": [false, true]}},
+    "isFirstEnter": true, "isHintOpen": true, "BlockState": [[1, 0, 0, 0, 0], [1026, 2, 0, 0, 0], [0, 0, 0, 0, 0],
+    [0, 0, 0, 0, 0], [0, 0, 0, 0, 3]], "Row_TipState": [true, false, false, false, false],
+    "Col_TipState": [false, true, false, false, false]}},
   "LevelPictureInfo": {"1": {"LevelName": "level_1", "isCompleted": true, "isResolving": false,
     "isRewarded": true, "isFirstEnter": true, "isHintOpen": false}},
   "LevelProInfo": {"2": {"LevelName": "level_2", "isCompleted": true, "isResolving": true,
@@ -98,7 +99,8 @@ TEST_F(SaveTest, OddMembersAreReadLeniently) {
         "PuzzleInfo": {"1": {"IsUnlock": false}},
         "LevelInfo": {"0": 1, "x": 1, "999": 1,
             "1": {"LevelName": "older", "isResolving": true, "BlockState": [[1]], "Row_TipState": [true]},
-            "2": {"LevelName": "level_2", "BlockState": [[1, "1"], 5], "Col_TipState": [true, 1]},
+            "2": {"LevelName": "level_2", "BlockState": [[1, "1", 0, 0, 0], 5, [], [0, 0, 0, 0, 0]],
+                "Col_TipState": [true, 1, false, false, false]},
             "3": {"LevelName": 3, "isCompleted": true, "BlockState": [[1]]},
             "4": {"LevelName": "level_4", "isCompleted": "won", "isResolving": false}},
         "JigsawInfo": {"1": {"PuzzlePieceInfo": {"1": {"X_Correct": 1, "Y_Correct": 2, "X_Current": 1,
@@ -106,6 +108,8 @@ TEST_F(SaveTest, OddMembersAreReadLeniently) {
     StartClient();
     EXPECT_THAT(std::exchange(Log.Errors, {}),
                 ElementsAre(HasSubstr("ModGame.LevelInfo.2.BlockState.1: a number is not a list"),
+                            HasSubstr("ModGame.LevelInfo.2.BlockState.2: 0 cells where the level has 5"),
+                            HasSubstr("ModGame.LevelInfo.2.BlockState: 4 rows where the level has 5"),
                             HasSubstr("ModGame.LevelInfo.2.Col_TipState.1: a number is not a bool"),
                             HasSubstr("ModGame.LevelInfo.3.LevelName: a number is not a text"),
                             HasSubstr("ModGame.LevelInfo.4.isCompleted: the text \"won\" is not a bool"),
@@ -124,9 +128,11 @@ TEST_F(SaveTest, OddMembersAreReadLeniently) {
     EXPECT_FALSE(repainted.blockState || repainted.row_TipState);
     const LevelInfo& ragged = *Game().GetLevelInfo(2);
     const int side = ragged.Data->Size;
-    EXPECT_THAT(ragged.blockState.value(), ElementsAre(ElementsAre(1, 1), std::vector<int>(side, 0)));
+    const std::vector<int> empty(side, 0);
+    EXPECT_THAT(ragged.blockState.value(),
+                ElementsAre(ElementsAre(1, 1, 0, 0, 0), empty, empty, empty, empty));
     EXPECT_FALSE(ragged.row_TipState);
-    EXPECT_THAT(ragged.col_TipState.value(), ElementsAre(true, false));
+    EXPECT_THAT(ragged.col_TipState.value(), ElementsAre(true, false, false, false, false));
 
     const JigSawPieceInfo& piece = *Game().GetJigSawPieceInfoFromXY(1, false, 1, 2);
     EXPECT_FALSE(piece.IsCompleted());
