@@ -11,7 +11,8 @@ namespace {
 // Well below the smallest cell, in reference pixels.
 constexpr float HoverStep = 6;
 constexpr int MostHoverSteps = 600;
-constexpr double DoubleClickSeconds = 0.3;
+// How far, in reference pixels, the presses of one sequence may stray from its first.
+constexpr float SequenceReach = 5 * Finger::DragThreshold;
 
 // An object that was hidden meanwhile still hears how its press or drag ends.
 template <class Handler>
@@ -29,15 +30,23 @@ void Finger::Down(int number, Vec2 position, bool fromMouse) {
     if (_isDown) Up();
     _isDown = true;
     _hasTravelled = false;
+    _wasSwallowed = false;
     _position = position;
-    _isSwallowed = FollowsAClosingClick(position);
-    if (_isSwallowed) return;
 
     SceneObject* hit = input::HitAt(position);
-    _pressTarget = NearestHandler<PressHandler>(hit);
-    const bool isRepeat = _pressTarget && _pressTarget == _lastClicked &&
-                          frame_time::UnscaledTime() - _lastClickTime < DoubleClickSeconds;
+    const SceneObject* target = NearestHandler<PressHandler>(hit);
+    const bool continuesSequence = ContinuesSequence(position);
+    if (!continuesSequence) BeginSequence(position);
+    _isSwallowed = continuesSequence && SwallowsInSequence(target);
+    const bool isRepeat = !_isSwallowed && target && target == _lastClicked.Get() &&
+                          frame_time::UnscaledTime() - _lastReleaseTime < DoubleClickSeconds;
     _event = {number, position, position, Vec2(0), isRepeat ? _event.ClickCount + 1 : 1, hit, fromMouse};
+    if (!_isSwallowed) Press();
+}
+
+void Finger::Press() {
+    SceneObject* hit = _event.Pressed.Get();
+    _pressTarget = NearestHandler<PressHandler>(hit);
     if (input::Focus() && &input::Focus()->Object() != _pressTarget.Get()) input::SetFocus(nullptr);
 
     Hover(hit);
@@ -46,9 +55,17 @@ void Finger::Down(int number, Vec2 position, bool fromMouse) {
 }
 
 void Finger::Move(Vec2 position) {
-    const Vec2 from = std::exchange(_position, position);
-    if (!_isDown || _isSwallowed || position == from) return;
+    Vec2 from = std::exchange(_position, position);
+    if (!_isDown || position == from) return;
     if (_event.FirstMove == Vec2(0)) _event.FirstMove = position - _event.PressPosition;
+    if (_isSwallowed) {
+        if (Length(position - _event.PressPosition) < DragThreshold) return;
+        // A drag is never swallowed: it starts where the finger went down, as if it had been pressed there.
+        _isSwallowed = false;
+        _wasSwallowed = true;
+        Press();
+        from = _event.PressPosition;
+    }
 
     const int steps =
         std::clamp(static_cast<int>(std::ceil(Length(position - from) / HoverStep)), 1, MostHoverSteps);
@@ -91,24 +108,39 @@ void Finger::TryToBeginDrag() {
 void Finger::Up() {
     if (!std::exchange(_isDown, false)) return;
     _event.Delta = Vec2(0);
-    const bool isClick =
-        _pressTarget && NearestHandler<PressHandler>(input::HitAt(_position)) == _pressTarget.Get();
+    const bool isClick = !_wasSwallowed && _pressTarget &&
+                         NearestHandler<PressHandler>(input::HitAt(_position)) == _pressTarget.Get();
     Send(_pressTarget, &PressHandler::OnPointerUp, _event);
     if (isClick) Send(_pressTarget, &PressHandler::OnPointerClick, _event);
     Send(std::exchange(_dragTarget, nullptr), &DragHandler::OnEndDrag, _event);
     Hover(nullptr);
 
     _lastClicked = isClick ? _pressTarget : nullptr;
-    _lastClickTime = frame_time::UnscaledTime();
-    _lastClickPosition = _position;
+    _lastReleaseTime = frame_time::UnscaledTime();
+    _lastReleasePosition = _position;
+    _isInSequence = !_hasTravelled;
     // Closing is being destroyed, hidden, or shut to input, as a dialog is from the moment it starts to go.
-    _lastClickClosed = isClick && (!_pressTarget || !_pressTarget->IsActive() || !HearsInput(*_pressTarget));
+    if (isClick && (!_pressTarget || !_pressTarget->IsActive() || !HearsInput(*_pressTarget)))
+        _hasSequenceClosed = true;
+    _isSwallowed = false;
     _pressTarget = nullptr;
 }
 
-bool Finger::FollowsAClosingClick(Vec2 position) const {
-    return _lastClickClosed && frame_time::UnscaledTime() - _lastClickTime < DoubleClickSeconds &&
-           Length(position - _lastClickPosition) < DragThreshold;
+bool Finger::ContinuesSequence(Vec2 position) const {
+    return _isInSequence && frame_time::UnscaledTime() - _lastReleaseTime < DoubleClickSeconds &&
+           Length(position - _lastReleasePosition) < DragThreshold && _sequenceReach.Contains(position);
+}
+
+void Finger::BeginSequence(Vec2 position) {
+    _sequenceReach = Rect::Around(position, Vec2(2 * SequenceReach));
+    const std::vector<SceneObject*> pressable = PressTargetsWithin(_sequenceReach);
+    _pressableAtSequenceStart.assign(pressable.begin(), pressable.end());
+    _hasSequenceClosed = false;
+}
+
+bool Finger::SwallowsInSequence(const SceneObject* target) const {
+    const auto isTarget = [target](const Ref<SceneObject>& pressable) { return pressable.Get() == target; };
+    return _hasSequenceClosed || (target && std::ranges::none_of(_pressableAtSequenceStart, isTarget));
 }
 
 void Finger::Hover(SceneObject* hit) {

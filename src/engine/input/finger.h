@@ -1,14 +1,29 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/input/pointer.h"
 
 namespace tallygrid {
 
 // Turns the way of one finger into pointer events for the objects that it meets. Places are in screen space.
+//
+// It guards quick sequences of clicks, so that the later clicks of a double or triple click meant for one
+// button cannot land on what its first click uncovered or brought up under the finger, as a careful dialog
+// ignores presses for a moment after it appears. A sequence is a chain of presses, each within the double-
+// click time and the drag threshold of the release before it. A later press of a sequence reaches nothing
+// - once a click of the sequence has closed what it was on: the press would meet whatever lay beneath; or
+// - when what it would press could not be pressed there as the sequence began: a panel or a dialog that
+//   opened since, or the page of a screen that covered the one below.
+// A swallowed press still lengthens the sequence when it is lifted. A drag is never swallowed: a swallowed
+// press that moves past the drag threshold becomes an ordinary drag from where it went down, though never a
+// click, and a drag ends the sequence.
 class Finger {
 public:
     // The travel, in reference pixels, from which a press is a drag.
     static constexpr float DragThreshold = 20;
+    // The longest pause between a release and the next press of a double click.
+    static constexpr double DoubleClickSeconds = 0.3;
 
     bool IsDown() const { return _isDown; }
     Vec2 Position() const { return _position; }
@@ -18,17 +33,21 @@ public:
     void Up();
 
 private:
-    // The second press of a quick double click whose first click closed what it was on, which would
-    // otherwise reach whatever lay beneath.
-    bool FollowsAClosingClick(Vec2 position) const;
+    bool ContinuesSequence(Vec2 position) const;
+    void BeginSequence(Vec2 position);
+    bool SwallowsInSequence(const SceneObject* target) const;
+    // Tells the press at its point to the objects there.
+    void Press();
     void Hover(SceneObject* hit);
     void TryToBeginDrag();
     void DragTo(Vec2 position);
 
     bool _isDown = false;
     bool _hasTravelled = false;
-    // This press goes nowhere.
+    // This press goes nowhere unless it becomes a drag.
     bool _isSwallowed = false;
+    // A drag that began as a swallowed press, which cannot click.
+    bool _wasSwallowed = false;
     Vec2 _position{0};
     Vec2 _dragPosition{0};
     PointerEvent _event;
@@ -36,9 +55,16 @@ private:
     Ref<SceneObject> _hoverTarget;
     Ref<SceneObject> _dragTarget;
     Ref<SceneObject> _lastClicked;
-    double _lastClickTime = 0;
-    Vec2 _lastClickPosition{0};
-    bool _lastClickClosed = false;
+    double _lastReleaseTime = 0;
+    Vec2 _lastReleasePosition{0};
+
+    // The sequence that the last release belongs to, if it was no drag.
+    bool _isInSequence = false;
+    // Around its first press. A press beyond it begins another sequence.
+    Rect _sequenceReach;
+    // What a press within the reach could press as the sequence began.
+    std::vector<Ref<SceneObject>> _pressableAtSequenceStart;
+    bool _hasSequenceClosed = false;
 };
 
 }  // namespace tallygrid

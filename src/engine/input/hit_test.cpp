@@ -32,6 +32,18 @@ std::vector<SceneObject*> HitTest(std::span<const Vec2> points) {
     return hits;
 }
 
+std::vector<SceneObject*> PressTargetsWithin(const Rect& area) {
+    std::vector<SceneObject*> targets;
+    const auto test = [&](SceneObject& object, Graphic* graphic, const DrawOrder::Placement& placement) {
+        if (!graphic || !graphic->IsHitTarget() || !placement.BlocksHits) return;
+        const Rect reach = placement.Clip.Intersection(placement.Mapping.Bounds(object.LocalRect()));
+        if (!reach.Overlaps(area)) return;
+        if (SceneObject* target = NearestHandler<PressHandler>(&object)) targets.push_back(target);
+    };
+    DrawOrder::Walk(WholeScreen(), DrawOrder::Purpose::Hits, test);
+    return targets;
+}
+
 bool HearsInput(const SceneObject& object) {
     const auto* group = object.GetComponent<CanvasGroup>();
     if (object.IsDestroyed() || (group && group->IsLive() && !group->Interactable)) return false;

@@ -13,6 +13,10 @@ DrawOrder::Placement WholeScreen();
 // For each screen point, the topmost object whose graphic is a hit target there, or null.
 std::vector<SceneObject*> HitTest(std::span<const Vec2> points);
 
+// Every object whose handlers a press somewhere in the area would reach, whether or not another lies over it
+// there: the nearest with a live `PressHandler` above each hit target that the area meets. Some may repeat.
+std::vector<SceneObject*> PressTargetsWithin(const Rect& area);
+
 // False when a canvas group at or above the object keeps input from it, or when it is being destroyed.
 bool HearsInput(const SceneObject& object);
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/graphics/canvas.h"
+#include "engine/graphics/image.h"
 #include "engine/input/pointer.h"
 #include "engine/scene/screen.h"
 #include "engine/templates/component_registry.h"
@@ -54,6 +55,26 @@ class ClosesOnClick : public Listener, public PressHandler {
     }
 };
 
+// Clicked, it opens the panel beside it in the way that its own name says.
+class OpensOnClick : public Listener, public PressHandler {
+    void OnPointerClick(PointerEvent&) override {
+        Note("opens");
+        const std::string& how = Object().Name();
+        SceneObject& parent = *Object().Parent();
+        if (how == "Shown") parent.Find("Panel")->SetActive(true);
+        if (how == "Unshut") {
+            auto& group = parent.Find("Panel")->Require<CanvasGroup>();
+            group.Interactable = true;
+            group.BlocksHits = true;
+        }
+        if (how == "Created") {
+            SceneObject& panel = SceneObject::Create("Panel", &parent);
+            panel.AddComponent<Image>();
+            panel.AddComponent<Presses>();
+        }
+    }
+};
+
 class TakesBackKey : public Listener, public BackKeyHandler {
     bool OnBackKey() override {
         Note("back");
@@ -69,6 +90,7 @@ protected:
         ComponentRegistry::Ins().Add<Drags>("Drags");
         ComponentRegistry::Ins().Add<TakesBackKey>("TakesBackKey");
         ComponentRegistry::Ins().Add<ClosesOnClick>("ClosesOnClick");
+        ComponentRegistry::Ins().Add<OpensOnClick>("OpensOnClick");
     }
 
     std::vector<Gesture::Kind> GestureKinds() {
@@ -122,7 +144,7 @@ TEST_F(Input, CountsClicksAndDropsThoseThatEndElsewhere) {
     EXPECT_THAT(TakeHeard(), ElementsAre("A down", "A up"));
 }
 
-TEST_F(Input, TheSecondClickOfAQuickDoubleClickThatClosedItsTargetReachesNothing) {
+TEST_F(Input, TheLaterPressesOfAQuickSequenceThatClosedItsTargetReachNothing) {
     const auto build = [this](const std::string& how) -> SceneObject& {
         return Build(
             fmt::format("<Object><Image id='Beneath' size='600'><Presses/></Image><Image "
@@ -133,7 +155,12 @@ TEST_F(Input, TheSecondClickOfAQuickDoubleClickThatClosedItsTargetReachesNothing
         SceneObject& root = build(how);
         Tap(Middle);
         Tap(Middle + Vec2(10, 0));
+        Tap(Middle + Vec2(20, 0));
         EXPECT_THAT(TakeHeard(), ElementsAre(how + " click")) << how;
+        // Each press is near the release before it, and soon after it.
+        RunFor(0.25f);
+        Tap(Middle + Vec2(30, 0));
+        EXPECT_THAT(TakeHeard(), IsEmpty()) << how;
         Tap(Middle + Vec2(100, 0));
         EXPECT_THAT(TakeHeard(), ElementsAre("Beneath down", "Beneath up", "Beneath click 1")) << how;
         root.Destroy();
@@ -145,6 +172,73 @@ TEST_F(Input, TheSecondClickOfAQuickDoubleClickThatClosedItsTargetReachesNothing
     RunFor(0.3f);
     Tap(Middle);
     EXPECT_THAT(TakeHeard(), ElementsAre("Destroyed click", "Beneath down", "Beneath up", "Beneath click 1"));
+}
+
+TEST_F(Input, AQuickSequenceReachesNothingThatItOpened) {
+    for (const std::string how : {"Shown", "Unshut", "Created"}) {
+        SceneObject& root = Build(fmt::format(R"(
+            <Object>
+              <Image id='{}' size='600'><OpensOnClick/></Image>
+              <Image id='Panel' active='{}'><CanvasGroup interactable='{}' blocksHits='{}'/><Presses/></Image>
+            </Object>)",
+                                              how, how != "Shown", how != "Unshut", how != "Unshut"));
+        if (how == "Created") root.Find("Panel")->Destroy();
+        RunFrames();
+        Tap(Middle);
+        Tap(Middle + Vec2(10, 0));
+        EXPECT_THAT(TakeHeard(), ElementsAre(how + " opens")) << how;
+        RunFor(0.3f);
+        Tap(Middle);
+        EXPECT_THAT(TakeHeard(), ElementsAre("Panel down", "Panel up", "Panel click 1")) << how;
+        root.Destroy();
+        RunFor(0.3f);
+    }
+}
+
+TEST_F(Input, APressThatStraysFarFromTheFirstOfItsSequenceBeginsAnother) {
+    Build(R"(
+        <Object>
+          <Image id='Shown' size='600'><OpensOnClick/></Image>
+          <Image id='Panel' active='false' size='300'><Presses/></Image>
+        </Object>)");
+    Tap(Middle);
+    for (float x = 15; x < 100; x += 15) Tap(Middle + Vec2(x, 0));
+    EXPECT_THAT(TakeHeard(), ElementsAre("Shown opens"));
+    Tap(Middle + Vec2(105, 0));
+    EXPECT_THAT(TakeHeard(), ElementsAre("Panel down", "Panel up", "Panel click 1"));
+}
+
+TEST_F(Input, ASwallowedPressThatTravelsIsAnOrdinaryDragThatDoesNotClick) {
+    Build(R"(
+        <Object id='List'>
+          <Drags/>
+          <Image id='Beneath' size='600'><Presses/></Image>
+          <Image id='Destroyed'><ClosesOnClick/></Image>
+        </Object>)");
+    Tap(Middle);
+    Down(Middle + Vec2(5, 0));
+    Move(Middle + Vec2(15, 0));
+    EXPECT_THAT(TakeHeard(), ElementsAre("Destroyed click"));
+    Move(Middle + Vec2(35, 0));
+    Up();
+    EXPECT_THAT(TakeHeard(), ElementsAre("Beneath down", "Beneath up", "List begin", "List drag 20",
+                                         "List drag 10", "List end"));
+
+    // Once a drag has ended the sequence, a tap where it was lifted is a click.
+    Tap(Middle + Vec2(35, 0));
+    EXPECT_THAT(TakeHeard(), ElementsAre("Beneath down", "Beneath up", "Beneath click 1"));
+}
+
+TEST_F(Input, ASwallowedPressThatTravelsWithoutADragHandlerIsNoClick) {
+    Build(
+        "<Object><Image id='Beneath' size='600'><Presses/></Image><Image "
+        "id='Hidden'><ClosesOnClick/></Image></Object>");
+    Tap(Middle);
+    Down(Middle);
+    Move(Middle + Vec2(30, 0));
+    Move(Middle);
+    Up();
+    EXPECT_THAT(TakeHeard(), ElementsAre("Hidden click", "Beneath down", "Beneath up"));
 }
 
 TEST_F(Input, ADragTakesThePressOver) {
