@@ -117,16 +117,23 @@ std::string Launched::ReadLine(double seconds, bool mustArrive) {
     }
 }
 
-DataFolderAtHome::DataFolderAtHome(std::int64_t now)
+DataFolderAtHome::DataFolderAtHome(std::int64_t now, const JObject& save)
     : Path(std::filesystem::temp_directory_path() / ("tallygrid-" + random::Guid())) {
     std::filesystem::create_directories(Path);
-    const JObject save{{"ModGame", JObject{{"GuideState", 2}, {"IsAutoFillX", true}}},
-                       {"ModDailySign", JObject{{"DayNum", 1}, {"LastSignTime", now}}}};
-    files::Replace(Path / "SaveData", save.ToString());
+    JObject atHome = save.Copy();
+    JObject progress = atHome.Get("ModGame").OptObject(JObject{});
+    progress.Add("GuideState", 2);
+    if (!progress.Get("IsAutoFillX")) progress.Add("IsAutoFillX", true);
+    atHome.Add("ModGame", progress);
+    atHome.Add("ModDailySign", JObject{{"DayNum", 1}, {"LastSignTime", now}});
+    files::Replace(Path / "SaveData", atHome.ToString());
 }
 
+// A game ended a moment before may still be letting go of a file there, and a folder left in the temporary
+// folder is no reason to end the benchmarks.
 DataFolderAtHome::~DataFolderAtHome() {
-    std::filesystem::remove_all(Path);
+    std::error_code failure;
+    std::filesystem::remove_all(Path, failure);
 }
 
 std::int64_t ComputerUnixSeconds() {
