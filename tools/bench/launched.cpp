@@ -3,6 +3,7 @@
 #include <csignal>
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -10,7 +11,6 @@
 
 #include "bench/process_figures.h"
 #include "engine/platform/files.h"
-#include "engine/platform/random.h"
 #include "framework/json/json.h"
 
 extern char** environ;
@@ -21,6 +21,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr double LongestLaunch = 30;
+int DataFoldersMade = 0;
 
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -117,8 +118,11 @@ std::string Launched::ReadLine(double seconds, bool mustArrive) {
     }
 }
 
+// Not from the game's random numbers, which each game at home seeds alike: a game played to make a save for
+// another would be given the other's folder.
 DataFolderAtHome::DataFolderAtHome(std::int64_t now, const JObject& save)
-    : Path(std::filesystem::temp_directory_path() / ("tallygrid-" + random::Guid())) {
+    : Path(std::filesystem::temp_directory_path() /
+           fmt::format("tallygrid-{}-{}", getpid(), ++DataFoldersMade)) {
     std::filesystem::create_directories(Path);
     JObject atHome = save.Copy();
     JObject progress = atHome.Get("ModGame").OptObject(JObject{});
@@ -129,11 +133,8 @@ DataFolderAtHome::DataFolderAtHome(std::int64_t now, const JObject& save)
     files::Replace(Path / "SaveData", atHome.ToString());
 }
 
-// A game ended a moment before may still be letting go of a file there, and a folder left in the temporary
-// folder is no reason to end the benchmarks.
 DataFolderAtHome::~DataFolderAtHome() {
-    std::error_code failure;
-    std::filesystem::remove_all(Path, failure);
+    std::filesystem::remove_all(Path);
 }
 
 std::int64_t ComputerUnixSeconds() {
