@@ -1,15 +1,18 @@
 #include "engine/graphics/draw_list.h"
-#include "play/puzzle_fixture.h"
+#include "play/season_fixture.h"
 
 namespace tallygrid {
 namespace {
 
 // The first normal level of side 5.
 constexpr int House = 42;
+// Two seconds at rest, and the most of them that may change: a few looks a second.
+constexpr int StillFrames = 120;
+constexpr int MostStillRedrawn = 12;
 
 // Frames drawn only where they differ from the last one, over it, as the window and `drive` draw them,
 // against the same frames drawn whole.
-class Redraw : public PuzzleFixture {
+class Redraw : public SeasonFixture {
 protected:
     Redraw() { Options.Size = Vec2{270, 480}; }
 
@@ -54,6 +57,36 @@ protected:
         return Compare(fmt::format("a tap on {}", path));
     }
 
+    // Each page of the home screen and the settings above it, once what opens them is over, change in no
+    // more frames of two seconds than a loop at a few looks a second gives, as in the window, where each
+    // costs a copy of the whole frame.
+    void ExpectEveryPageNearlyStill() {
+        const auto expectStill = [this](const std::string& step) {
+            Wait(5);
+            _shown.Record();
+            int redrawn = 0;
+            for (int i = 0; i < StillFrames; ++i) {
+                Game().RunFrames(1);
+                DrawList frame;
+                frame.Record();
+                redrawn += frame != _shown ? 1 : 0;
+                _shown = std::move(frame);
+            }
+            EXPECT_LE(redrawn, MostStillRedrawn) << step;
+        };
+        expectStill("the puzzles page");
+        for (const char* tab : {"TabShop", "TabJigsaw", "TabTasks"}) {
+            PuzzleFixture::Tap(tab);
+            expectStill(tab);
+        }
+        PuzzleFixture::Tap("BtnSettings");
+        expectStill("settings");
+        Game().Key("Escape");
+        Wait(1);
+        PuzzleFixture::Tap("TabActivity");
+        expectStill("TabActivity");
+    }
+
 private:
     DrawList _shown;
     Bitmap _kept;
@@ -70,6 +103,21 @@ TEST_F(Redraw, TurnsTheHomePagesAndOpensADialog) {
     }
     Tap("BtnSettings");
     EXPECT_GT(Frames("the settings opening", 30), 0);
+}
+
+TEST_F(Redraw, LeavesEveryPageNearlyStillOfflineWhereTheFreeVideosWait) {
+    Options.IsOffline = true;
+    LaunchAtHome();
+    ExpectEveryPageNearlyStill();
+}
+
+// Put off with "Later", the season's notice leaves a bubble over the activity tab, and on the map an arrow
+// points at the next level.
+TEST_F(Redraw, LeavesEveryPageNearlyStillInTheSeason) {
+    LaunchAtNotice();
+    PuzzleFixture::Tap("BtnClose");
+    ASSERT_TRUE(IsShown("TabActivity/HintBubble"));
+    ExpectEveryPageNearlyStill();
 }
 
 TEST_F(Redraw, ShowsTheWinOfALevel) {

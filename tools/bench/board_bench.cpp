@@ -89,7 +89,7 @@ void StrokeFrameOn35InWindow(benchmark::State& state) {
         return;
     }
     const std::int64_t now = ComputerUnixSeconds();
-    GameAtHome twin(false, now);
+    GameAtHome twin(false, Player::Newcomer, now);
     const int level = LargestLevel();
     twin.Tap(fmt::format("LevelListObj/Tile{}", level));
     twin.RunFrames(60);

@@ -1,11 +1,13 @@
 #include "bench/game_at_home.h"
 
 #include <chrono>
+#include <map>
 
 #include "client/core/client.h"
 #include "drive/solving_strokes.h"
 #include "engine/engine.h"
 #include "engine/graphics/particle_system.h"
+#include "engine/platform/files.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/screen.h"
 #include "game/progress/game_module.h"
@@ -21,10 +23,32 @@ constexpr float FrameSeconds = 1.f / FramesPerSecond;
 constexpr double SettleSeconds = 1;
 // Of a wait for something that the game does by itself.
 constexpr int LongestFrames = 60 * FramesPerSecond;
+// As many as open the adventure season.
+constexpr size_t WonLevels = GameModule::UnLockActivityAdventureLevel;
 
 }  // namespace
 
-GameAtHome::GameAtHome(bool isOnline, std::int64_t now) : _dataFolder(now) {
+const JObject& SaveOf(Player who, std::int64_t now) {
+    static const JObject newcomer;
+    if (who == Player::Newcomer) return newcomer;
+    static std::map<std::int64_t, JObject> played;
+    if (const auto found = played.find(now); found != played.end()) return found->second;
+
+    GameAtHome game(false, Player::Newcomer, now);
+    for (size_t i = 0; i < WonLevels; ++i) {
+        game.OpenLevel(GameModule::LevelSelectList[i]);
+        game.SolveLevel();
+        game.AwaitScreen("UI/FinishDialog");
+        game.ReturnHome();
+    }
+    game.OpenLevel(GameModule::LevelSelectList[WonLevels]);
+    game.Touch(InputEvent::Kind::Down, {0, 0});
+    game.Touch(InputEvent::Kind::Up, {0, 0});
+    game.ReturnHome();
+    return played.emplace(now, game.Quit()).first->second;
+}
+
+GameAtHome::GameAtHome(bool isOnline, Player who, std::int64_t now) : _dataFolder(now, SaveOf(who, now)) {
     DriveOptions options;
     options.DataFolder = _dataFolder.Path;
     options.IsOffline = !isOnline;
@@ -107,11 +131,21 @@ void GameAtHome::ReturnHome() {
         // meant for the next board.
         const std::vector<std::string> screens = _driver->Screens();
         if (screens == std::vector<std::string>{"UI/MainBoard", "UI/TopPanel"} && !IsHostPanelOpen()) return;
+        if (std::ranges::count(screens, "UI/ActivityAdventureStartsDialog") > 0) {
+            Tap("BtnClose");
+            RunFrames(FramesPerSecond);
+            continue;
+        }
         _given.push_back({_frames, {InputEvent::Kind::Key, 0, {}, 0, "Escape"}});
         _driver->Key("Escape");
         _driver->Wait(SettleSeconds);
     }
     throw std::runtime_error("the home screen does not come back");
+}
+
+JObject GameAtHome::Quit() {
+    _driver.reset();
+    return JObject::Parse(files::Read(_dataFolder.Path / "SaveData"));
 }
 
 void GameAtHome::OpenLevel(int levelIndex) {

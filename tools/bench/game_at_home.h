@@ -15,6 +15,18 @@
 
 namespace tallygrid {
 
+enum class Player {
+    // Has finished the tutorials, and won nothing yet.
+    Newcomer,
+    // Has won the catalogue's first five levels, whose pieces wait in the jigsaw page's tray, has left the
+    // sixth half done, and, online, has put off the adventure season's notice with "Later", which opens the
+    // season and leaves a bubble over the activity tab.
+    InSeason,
+};
+
+// The save of a player who has come so far, played in the game at home once for each `now`.
+const JObject& SaveOf(Player who, std::int64_t now);
+
 // The whole game at its home screen, on a data folder of its own, offline unless told otherwise, with its
 // frames run here as the window runs them: a frame is recorded only when something asked for a redraw, and
 // counts as redrawn only when it differs from the last one. It keeps the input that it gives, so that the
@@ -33,7 +45,8 @@ public:
     };
 
     // Online, the device reports a network, and no service has an address. `now` is the wall clock's start.
-    explicit GameAtHome(bool isOnline = false, std::int64_t now = DriveOptions().Now);
+    explicit GameAtHome(bool isOnline = false, Player who = Player::Newcomer,
+                        std::int64_t now = DriveOptions().Now);
     ~GameAtHome();
 
     Driver& Game() { return *_driver; }
@@ -48,7 +61,8 @@ public:
     void ScrollToTop(std::string_view pathEnd);
     // A panel of the host, such as an advert, is above the game.
     bool IsHostPanelOpen() const;
-    // Until the home screen is on top and no panel of the host covers it, answering what opened by itself.
+    // Until the home screen is on top and no panel of the host covers it, answering what opened by itself;
+    // the adventure season's notice is put off with "Later".
     void ReturnHome();
 
     // A fresh board of that normal level, free of charge, up to its first frame.
@@ -60,6 +74,9 @@ public:
     // Until no particle system plays, or until the screen of that template is on the top page.
     void AwaitParticles();
     void AwaitScreen(const std::string& name);
+
+    // Ends the game, and gives the save that it leaves.
+    JObject Quit();
 
     const std::vector<GivenInput>& Given() const { return _given; }
     // The frames run since the home screen came.

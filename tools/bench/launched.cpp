@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -11,7 +12,6 @@
 
 #include "bench/process_figures.h"
 #include "engine/platform/files.h"
-#include "engine/platform/random.h"
 #include "framework/json/json.h"
 
 extern char** environ;
@@ -22,6 +22,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr double LongestLaunch = 30;
+int DataFoldersMade = 0;
 
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -125,12 +126,19 @@ std::string Launched::ReadLine(double seconds, bool mustArrive) {
     }
 }
 
-DataFolderAtHome::DataFolderAtHome(std::int64_t now)
-    : Path(std::filesystem::temp_directory_path() / ("tallygrid-" + random::Guid())) {
+// Not from the game's random numbers, which each game at home seeds alike: a game played to make a save for
+// another would be given the other's folder.
+DataFolderAtHome::DataFolderAtHome(std::int64_t now, const JObject& save)
+    : Path(std::filesystem::temp_directory_path() /
+           fmt::format("tallygrid-{}-{}", getpid(), ++DataFoldersMade)) {
     std::filesystem::create_directories(Path);
-    const JObject save{{"ModGame", JObject{{"GuideState", 2}, {"IsAutoFillX", true}}},
-                       {"ModDailySign", JObject{{"DayNum", 1}, {"LastSignTime", now}}}};
-    files::Replace(Path / "SaveData", save.ToString());
+    JObject atHome = save.Copy();
+    JObject progress = atHome.Get("ModGame").OptObject(JObject{});
+    progress.Add("GuideState", 2);
+    if (!progress.Get("IsAutoFillX")) progress.Add("IsAutoFillX", true);
+    atHome.Add("ModGame", progress);
+    atHome.Add("ModDailySign", JObject{{"DayNum", 1}, {"LastSignTime", now}});
+    files::Replace(Path / "SaveData", atHome.ToString());
 }
 
 DataFolderAtHome::~DataFolderAtHome() {

@@ -7,6 +7,8 @@
 
 #include <sys/types.h>
 
+#include "framework/json/json.h"
+
 namespace tallygrid {
 
 // A program in a window of its own, which writes a line for each frame that it shows, "ready" for the first
@@ -50,10 +52,10 @@ private:
 };
 
 // A player who has finished the tutorials and taken the gift of the day `now`, so that the launch ends on the
-// home screen, in a data folder of its own.
+// home screen, in a data folder of its own. `save` holds what else the player has done, as the game saves it.
 class DataFolderAtHome {
 public:
-    explicit DataFolderAtHome(std::int64_t now);
+    explicit DataFolderAtHome(std::int64_t now, const JObject& save = {});
     DataFolderAtHome(const DataFolderAtHome&) = delete;
     DataFolderAtHome& operator=(const DataFolderAtHome&) = delete;
     ~DataFolderAtHome();

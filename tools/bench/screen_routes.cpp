@@ -25,6 +25,12 @@ const std::vector<ScreenRoute> ScreenRoutes{
     {"LevelWon", {"LevelListObj/Tile1", "CellTip/BtnPlay"}, true},
 };
 
+const std::vector<GameVariant> GameVariants{
+    {"offline", false, Player::Newcomer},
+    {"online", true, Player::Newcomer},
+    {"online-season", true, Player::InSeason},
+};
+
 double Follow(GameAtHome& game, const ScreenRoute& route) {
     for (size_t i = 0; i + 1 < route.Taps.size(); ++i) {
         const std::string_view step = route.Taps[i];

@@ -20,6 +20,16 @@ struct ScreenRoute {
 
 extern const std::vector<ScreenRoute> ScreenRoutes;
 
+// Whose game a route is taken in: "offline" and "online" are a player who has just finished the tutorials,
+// "online-season" one well into the game, online, with the adventure season open (see `Player`).
+struct GameVariant {
+    const char* Name;
+    bool IsOnline;
+    Player Who;
+};
+
+extern const std::vector<GameVariant> GameVariants;
+
 // Takes the route and waits a second, or for a won level until its confetti is over. Gives the longest frame
 // of the opening, in seconds: that of the last tap's screen, or of the win and what follows it.
 double Follow(GameAtHome& game, const ScreenRoute& route);

@@ -1,6 +1,7 @@
 #include <string>
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "bench/screen_routes.h"
 
@@ -9,11 +10,11 @@ namespace {
 
 constexpr int FramesPerSecond = 60;
 
-// A screen or a page as it opens, then at rest, offline or online. The time of an iteration is a frame at
-// rest, and the counters give the longest frame of the opening, and how many of the following two seconds
-// were drawn anew: none unless something on the screen moves, and then as many as its look needs.
-void Screen(benchmark::State& state, const ScreenRoute& route, bool isOnline) {
-    GameAtHome game(isOnline);
+// A screen or a page as it opens, then at rest, in a game of that variant. The time of an iteration is a
+// frame at rest, and the counters give the longest frame of the opening, and how many of the following two
+// seconds were drawn anew: none unless something on the screen moves, and then as many as its look needs.
+void Screen(benchmark::State& state, const ScreenRoute& route, const GameVariant& variant) {
+    GameAtHome game(variant.IsOnline, variant.Who);
     const double longestOpening = Follow(game, route);
 
     for (auto _ : state) game.RunFrame();
@@ -27,10 +28,9 @@ void Screen(benchmark::State& state, const ScreenRoute& route, bool isOnline) {
 
 const bool registered = [] {
     for (const ScreenRoute& route : ScreenRoutes) {
-        for (const bool isOnline : {false, true}) {
-            const std::string name =
-                "Screen/" + std::string(route.Name) + (isOnline ? "/online" : "/offline");
-            benchmark::RegisterBenchmark(name.c_str(), Screen, route, isOnline)
+        for (const GameVariant& variant : GameVariants) {
+            const std::string name = fmt::format("Screen/{}/{}", route.Name, variant.Name);
+            benchmark::RegisterBenchmark(name.c_str(), Screen, route, variant)
                 ->Unit(benchmark::kMicrosecond)
                 ->Iterations(FramesPerSecond);
         }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "bench/launched.h"
 #include "bench/screen_routes.h"
@@ -23,22 +24,22 @@ constexpr double StillSeconds = 5;
 
 // The real game in a window of the display, taken along a route by real input from the display's pointer and
 // keyboard, then left alone: the share of a core that it takes there and the frames that it shows, over a few
-// seconds. The places come from the same route taken in the game at home, in the same window size. Online,
-// the device reports a network and no request leaves the machine.
-void WindowAtRest(benchmark::State& state, const ScreenRoute& route, bool isOnline) {
+// seconds. The places come from the same route taken in the game at home, in the same window size, from the
+// same save. Online, the device reports a network and no request leaves the machine.
+void WindowAtRest(benchmark::State& state, const ScreenRoute& route, const GameVariant& variant) {
     if (const std::optional<std::string> problem = WindowProblem()) {
         state.SkipWithError(problem->c_str());
         return;
     }
     const std::int64_t now = ComputerUnixSeconds();
-    GameAtHome twin(isOnline, now);
+    GameAtHome twin(variant.IsOnline, variant.Who, now);
     Follow(twin, route);
 
-    const DataFolderAtHome data(now);
+    const DataFolderAtHome data(now, SaveOf(variant.Who, now));
     const LoopbackSettings settings;
     Launched::Watched watched;
     for (auto _ : state) {
-        Launched game(GameArguments(data.Path, settings, isOnline));
+        Launched game(GameArguments(data.Path, settings, variant.IsOnline));
         game.AwaitReady();
         game.CountShownFrames(SettleSeconds);
         const std::string window = WindowOf(game);
@@ -53,7 +54,8 @@ void WindowAtRest(benchmark::State& state, const ScreenRoute& route, bool isOnli
     // Strokes that missed a cell would leave the level open, which stands as still. The game has ended, and
     // saved what it had.
     const JToken save = JToken::OptParse(files::Read(data.Path / "SaveData"));
-    if (route.IsWon && save.Get("ModGame.LevelPassTimes").OptInt(0) < 1) {
+    const int wonBefore = SaveOf(variant.Who, now).Get("ModGame.LevelPassTimes").OptInt(0);
+    if (route.IsWon && save.Get("ModGame.LevelPassTimes").OptInt(0) <= wonBefore) {
         state.SkipWithError("the level was not won in the window");
         return;
     }
@@ -64,10 +66,9 @@ void WindowAtRest(benchmark::State& state, const ScreenRoute& route, bool isOnli
 const bool registered = [] {
     for (const ScreenRoute& route : ScreenRoutes) {
         if (!route.IsWatchedInWindow) continue;
-        for (const bool isOnline : {false, true}) {
-            const std::string name =
-                "WindowAtRest/" + std::string(route.Name) + (isOnline ? "/online" : "/offline");
-            benchmark::RegisterBenchmark(name.c_str(), WindowAtRest, route, isOnline)
+        for (const GameVariant& variant : GameVariants) {
+            const std::string name = fmt::format("WindowAtRest/{}/{}", route.Name, variant.Name);
+            benchmark::RegisterBenchmark(name.c_str(), WindowAtRest, route, variant)
                 ->Iterations(1)
                 ->Unit(benchmark::kSecond);
         }

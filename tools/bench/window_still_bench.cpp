@@ -110,7 +110,7 @@ void WindowStill(benchmark::State& state, const StillScreen& screen) {
     const ScreenRoute& route = *std::ranges::find_if(
         ScreenRoutes, [&](const ScreenRoute& known) { return std::string_view(known.Name) == screen.Route; });
     const std::int64_t now = ComputerUnixSeconds();
-    GameAtHome twin(screen.IsOnline, now);
+    GameAtHome twin(screen.IsOnline, Player::Newcomer, now);
     const DataFolderAtHome data(now);
     if (screen.Lifted) {
         JObject save = JObject::Parse(files::Read(data.Path / "SaveData"));

@@ -72,11 +72,17 @@ float Animator::TimeLeftInLoop() const {
 
 void Animator::Bind(Binder& bind) {
     if (float rate = 0; bind.Value("rate", rate)) _pace = Pace(rate);
+    bind.Value("inStep", _isInStep);
 }
 
 void Animator::OnUpdate() {
     const float length = LoopLength();
-    _time = length > 0 ? std::fmod(_time + frame_time::Delta(), length) : 0;
+    if (length <= 0) {
+        _time = 0;
+    } else {
+        _time = _isInStep ? static_cast<float>(std::fmod(frame_time::Time(), length))
+                          : std::fmod(_time + frame_time::Delta(), length);
+    }
     if (!_pace.IsDue(frame_time::Time())) return;
     for (Track* track : PlayingTracks()) track->_property.Write(track->ValueAt(_time));
 }

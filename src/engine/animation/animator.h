@@ -37,7 +37,10 @@ private:
 // Loops those tracks of its object whose conditions hold, all in step. When the choice changes, the others
 // return to rest and the loop begins anew.
 //
-// Attribute: rate (new looks a second, as `Pace` has it; in every frame when absent).
+// Attributes: rate (new looks a second, as `Pace` has it; in every frame when absent), and inStep: the loop
+// follows the frame clock rather than beginning when its object appears, so that all loops in step of one
+// length move together. A loop that moves now and then and rests in between needs it to keep a screen with
+// several of them still for as long as one of them would be.
 class Animator : public Component {
 public:
     void SetBool(const std::string& parameter, bool value) { SetInteger(parameter, value); }
@@ -58,6 +61,7 @@ private:
 
     std::map<std::string, int> _parameters;
     Pace _pace;
+    bool _isInStep = false;
     float _time = 0;
 };
 

@@ -12,6 +12,9 @@ namespace {
 constexpr int GuidedJigsaw = 1;
 constexpr float FadeSeconds = 0.1f;
 constexpr float MoveSeconds = 1.5f;
+// The hand is out of sight between its rounds, and the page is still.
+constexpr float PauseSeconds = 2;
+constexpr float GuideRate = 15;
 // In world units.
 constexpr Vec2 StartOffset{5, 5};
 
@@ -43,7 +46,9 @@ void JigsawCell::JigsawGuide() {
         .Append(tween::Move(goEffect, Object().FromScreen(slotTop), MoveSeconds))
         .Append(tween::Fade(hand, 0, FadeSeconds))
         .AppendCallback([this, &target] { EndGuideOncePlaced(target); })
-        .Loops(Tween::Forever);
+        .AppendInterval(PauseSeconds)
+        .Loops(Tween::Forever)
+        .Rate(GuideRate);
 }
 
 void JigsawCell::EndGuideOncePlaced(const JigSawPieceInfo& target) {

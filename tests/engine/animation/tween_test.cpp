@@ -141,7 +141,7 @@ TEST_F(Tweens, LoopsWithARateChangeTogetherAtItsStepsAndKeepTheirSpeed) {
             </Image>
           </Repeat>
           <Object id="Boat">
-            <Animator rate="20"/>
+            <Animator rate="20" inStep="true"/>
             <Track property="rotation" keys="0: 0, 2: 20"/>
           </Object>
         </Object>)xml");
@@ -161,6 +161,27 @@ TEST_F(Tweens, LoopsWithARateChangeTogetherAtItsStepsAndKeepTheirSpeed) {
     EXPECT_NEAR(X(), 50, 0.01);
     EXPECT_NEAR(loops.Find("Dot0")->Require<Image>().Alpha(), 1 / 3.f, 0.01);
     EXPECT_NEAR(loops.Find("Boat")->Rotation(), 10, 0.05);
+}
+
+TEST_F(Tweens, LoopsInStepMoveTogetherWhenTheyAppearAtDifferentTimes) {
+    SceneObject& hops = Build(R"xml(
+        <Object>
+          <Object id="Hop0">
+            <Animator rate="20" inStep="true"/>
+            <Track property="position" keys="0: 0 0, 0.3: 0 10, 0.6: 0 0, 2: 0 0"/>
+          </Object>
+          <Object id="Hop1" active="false">
+            <Animator rate="20" inStep="true"/>
+            <Track property="position" keys="0: 0 0, 0.3: 0 10, 0.6: 0 0, 2: 0 0"/>
+          </Object>
+        </Object>)xml");
+    RunFor(0.7f);
+    SceneObject& late = *hops.Find("Hop1");
+    late.SetActive(true);
+    for (int frame = 0; frame < 150; ++frame) {
+        RunFrames();
+        ASSERT_EQ(late.LocalPosition(), hops.Find("Hop0")->LocalPosition()) << "frame " << frame;
+    }
 }
 
 TEST_F(Tweens, WithARateStillEndOnTime) {
