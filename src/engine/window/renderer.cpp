@@ -3,6 +3,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include <EGL/egl.h>
 #include <SDL.h>
 
 namespace tallygrid {
@@ -13,6 +14,18 @@ SDL_Rect ToSdl(const Rect& rect) {
             static_cast<int>(rect.Height())};
 }
 
+// Asks that the window's back buffer keep what was drawn into it from one frame to the next, and tells
+// whether it does. Only an OpenGL that came through EGL can be asked.
+bool KeepsBackBuffer() {
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+    EGLint behaviour = 0;
+    return eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE &&
+           eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE &&
+           behaviour == EGL_BUFFER_PRESERVED;
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Window& window) {
@@ -20,6 +33,7 @@ Renderer::Renderer(SDL_Window& window) {
     if (!renderer) renderer = SDL_CreateRenderer(&window, -1, 0);
     if (!renderer) throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
     _renderer.reset(renderer, SDL_DestroyRenderer);
+    _isBackBufferKept = KeepsBackBuffer();
 }
 
 Vec2 Renderer::PixelSize() const {
@@ -34,16 +48,20 @@ void Renderer::Present(const DrawList& frame, std::span<const Rect> regions) {
     // Every frame is drawn into the kept texture, even one that changed whole. A card's OpenGL turns a
     // texture upside down as it draws into it, so an edge that lies on a pixel's centre fills that pixel
     // there and not in the window, or the other way: a frame drawn straight to the window would move such
-    // edges by a row. Copying the whole texture costs a few milliseconds, and drawing the window whole many
-    // times that.
+    // edges by a row. Where the window keeps its last frame only what was drawn anew is copied to it; else
+    // the whole texture is, which costs a few milliseconds, and drawing the window whole many times that.
     SDL_Texture* kept = Kept(frame.PixelSize);
     const bool isDrawnWhole = !kept || !_isKept;
+    const std::span<const Rect> drawn = isDrawnWhole ? std::span(&window, 1) : regions;
     SDL_SetRenderTarget(renderer, kept);
-    for (const Rect& region : isDrawnWhole ? std::span(&window, 1) : regions) Draw(frame, region);
+    for (const Rect& region : drawn) Draw(frame, region);
     if (kept) {
         SDL_SetRenderTarget(renderer, nullptr);
         SDL_RenderSetClipRect(renderer, nullptr);
-        SDL_RenderCopy(renderer, kept, nullptr, nullptr);
+        for (const Rect& region : _isBackBufferKept ? drawn : std::span(&window, 1)) {
+            const SDL_Rect area = ToSdl(region);
+            SDL_RenderCopy(renderer, kept, &area, &area);
+        }
     }
     _isKept = kept != nullptr;
     SDL_RenderPresent(renderer);

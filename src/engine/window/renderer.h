@@ -34,6 +34,8 @@ private:
     std::shared_ptr<SDL_Texture> _kept;
     Vec2 _keptSize{0};
     bool _isKept = false;
+    // Whether the window's back buffer still holds the frame last shown when the next one is drawn.
+    bool _isBackBufferKept = false;
     std::vector<int> _indices;
 };
 

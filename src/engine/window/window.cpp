@@ -58,8 +58,14 @@ Window::Window(const std::string& title, std::optional<Vec2> size) {
                                 static_cast<int>(wanted.x), static_cast<int>(wanted.y),
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | flags);
     };
-    // The renderer would otherwise close the window and open it again for OpenGL.
+    // The renderer would otherwise close the window and open it again for OpenGL. Through EGL the window may
+    // be asked to keep its last frame, so that a small change is copied to it alone (see Renderer).
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     _window = open(SDL_WINDOW_OPENGL);
+    if (!_window) {
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+        _window = open(SDL_WINDOW_OPENGL);
+    }
     if (!_window) _window = open(0);
     if (!_window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(_window, static_cast<int>(std::min(SmallestSize.x, wanted.x)),
