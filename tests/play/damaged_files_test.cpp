@@ -253,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DamagedRecord{"TheHintFlags", "Row_TipState", "5",
                                   "ModGame.LevelInfo.{}.Row_TipState: a number is not a list", -1, -1},
                     DamagedRecord{"TooFewHintFlags", "Row_TipState", "[true]",
-                                  "ModGame.LevelInfo.{}.Row_TipState: 1 flags where the level has 10 lines",
+                                  "ModGame.LevelInfo.{}.Row_TipState: 1 flag where the level has 10 lines",
                                   -1, -1}),
     [](const testing::TestParamInfo<DamagedRecord>& damage) { return damage.param.Name; });
 

@@ -8,6 +8,11 @@
 namespace tallygrid {
 namespace {
 
+// "1 cell", "2 cells".
+std::string Counted(size_t count, std::string_view thing) {
+    return fmt::format("{} {}{}", count, thing, count == 1 ? "" : "s");
+}
+
 void Flags(auto& level, auto&& field) {
     field("isCompleted", level.isCompleted, false);
     field("isResolving", level.isResolving, false);
@@ -24,7 +29,7 @@ std::vector<int> ReadCellRow(const SavedPart& rows, const std::string& row, int 
     std::vector<int> codes;
     for (const std::string& cell : cells.Names()) codes.push_back(cells.Int(cell));
     if (std::ssize(codes) == side) return codes;
-    rows.Note(row, fmt::format("{} cells where the level has {}", codes.size(), side));
+    rows.Note(row, fmt::format("{} where the level has {}", Counted(codes.size(), "cell"), side));
     return std::vector<int>(side, 0);
 }
 
@@ -35,7 +40,8 @@ std::vector<LevelInfo::CellRow> ReadBoard(const SavedPart& json, const SavedPart
         if (std::ssize(board) < side) board.push_back(ReadCellRow(rows, row, side));
     }
     if (std::ssize(board) != std::ssize(rows.Names()) || std::ssize(board) < side) {
-        json.Note("BlockState", fmt::format("{} rows where the level has {}", rows.Names().size(), side));
+        json.Note("BlockState",
+                  fmt::format("{} where the level has {}", Counted(rows.Names().size(), "row"), side));
         board.resize(side, std::vector<int>(side, 0));
     }
     return board;
@@ -49,7 +55,7 @@ std::optional<std::vector<bool>> ReadHintFlags(const SavedPart& json, std::strin
     std::vector<bool> read;
     for (const std::string& line : flags.Names()) read.push_back(flags.Bool(line));
     if (std::ssize(read) == side) return read;
-    json.Note(name, fmt::format("{} flags where the level has {} lines", read.size(), side));
+    json.Note(name, fmt::format("{} where the level has {} lines", Counted(read.size(), "flag"), side));
     return std::vector<bool>(side, false);
 }
 
