@@ -41,8 +41,8 @@ protected:
 };
 
 // The order's Buy lies over the shop's 400-diamond pack, and its first click closes the order.
-TEST_F(QuickClicks, ThreeOrFourClicksOnBuyPayForOneOrderAndLeaveNoPanelOpen) {
-    for (const int clicks : {3, 4}) {
+TEST_F(QuickClicks, ThreeToFiveClicksOnBuyPayForOneOrderAndLeaveNoPanelOpen) {
+    for (const int clicks : {3, 4, 5}) {
         SCOPED_TRACE(clicks);
         OpenShopPage();
         Tap("Gift/BtnBuy");

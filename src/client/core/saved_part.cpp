@@ -171,10 +171,17 @@ SavedPart SavedPart::Object(std::string_view name) const {
     return SavedPart(node && node.IsObject() ? node : JObject(), PlaceOf(name), _damage);
 }
 
-SavedPart SavedPart::List(std::string_view name) const {
+std::optional<SavedPart> SavedPart::GetList(std::string_view name) const {
     const JToken node = Member(name);
-    if (node && !node.IsArray()) Note(name, fmt::format("{} is not a list", KindOf(node)));
-    return SavedPart(node && node.IsArray() ? node : JArray(), PlaceOf(name), _damage);
+    if (!node) return std::nullopt;
+    if (node.IsArray()) return SavedPart(node, PlaceOf(name), _damage);
+    Note(name, fmt::format("{} is not a list", KindOf(node)));
+    return std::nullopt;
+}
+
+SavedPart SavedPart::List(std::string_view name) const {
+    if (std::optional<SavedPart> list = GetList(name)) return *std::move(list);
+    return SavedPart(JArray(), PlaceOf(name), _damage);
 }
 
 }  // namespace tallygrid

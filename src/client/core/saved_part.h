@@ -66,6 +66,8 @@ public:
     template <class Enum>
     requires std::is_enum_v<Enum> Enum Read(std::string_view name, Enum def)
     const { return static_cast<Enum>(Int(name, static_cast<int>(def))); }
+    // Nothing when the member is missing or is no list.
+    std::optional<SavedPart> GetList(std::string_view name) const;
     // Empty when missing or damaged.
     SavedPart Object(std::string_view name) const;
     SavedPart List(std::string_view name) const;

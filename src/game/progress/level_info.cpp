@@ -24,10 +24,10 @@ void Flags(auto& level, auto&& field) {
 // A row that is not a list of the level's side is read as an empty one, so that the rows after it and the
 // board as a whole are still restored.
 std::vector<int> ReadCellRow(const SavedPart& rows, const std::string& row, int side) {
-    const SavedPart cells = rows.List(row);
-    if (!rows.Json()[row].IsArray()) return std::vector<int>(side, 0);
+    const std::optional<SavedPart> cells = rows.GetList(row);
+    if (!cells) return std::vector<int>(side, 0);
     std::vector<int> codes;
-    for (const std::string& cell : cells.Names()) codes.push_back(cells.Int(cell));
+    for (const std::string& cell : cells->Names()) codes.push_back(cells->Int(cell));
     if (std::ssize(codes) == side) return codes;
     rows.Note(row, fmt::format("{} where the level has {}", Counted(codes.size(), "cell"), side));
     return std::vector<int>(side, 0);
@@ -50,10 +50,10 @@ std::vector<LevelInfo::CellRow> ReadBoard(const SavedPart& json, const SavedPart
 // Flags that are there but are no list of one for each line are read as no hint on any line of the level.
 std::optional<std::vector<bool>> ReadHintFlags(const SavedPart& json, std::string_view name, int side) {
     if (!json.Has(name)) return std::nullopt;
-    const SavedPart flags = json.List(name);
-    if (!json.Json()[name].IsArray()) return std::vector<bool>(side, false);
+    const std::optional<SavedPart> flags = json.GetList(name);
+    if (!flags) return std::vector<bool>(side, false);
     std::vector<bool> read;
-    for (const std::string& line : flags.Names()) read.push_back(flags.Bool(line));
+    for (const std::string& line : flags->Names()) read.push_back(flags->Bool(line));
     if (std::ssize(read) == side) return read;
     json.Note(name, fmt::format("{} where the level has {} lines", Counted(read.size(), "flag"), side));
     return std::vector<bool>(side, false);
@@ -85,8 +85,8 @@ void LevelInfo::InitInfo(const SavedPart& json) {
     if (LevelName != Data->Path) return;
 
     // A board that is no list is noted, and the level starts afresh.
-    if (const SavedPart rows = json.List("BlockState"); json.Json()["BlockState"].IsArray())
-        blockState = ReadBoard(json, rows, Data->Size);
+    if (const std::optional<SavedPart> rows = json.GetList("BlockState"))
+        blockState = ReadBoard(json, *rows, Data->Size);
     row_TipState = ReadHintFlags(json, "Row_TipState", Data->Size);
     col_TipState = ReadHintFlags(json, "Col_TipState", Data->Size);
 }
