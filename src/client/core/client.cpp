@@ -58,15 +58,25 @@ Task Client::StartInit(InitCallback onDone) {
     _exception = nullptr;
     _damage = {};
     _db = LoadTables();
-    InitModule(0, _saveFile.Read(), onDone);
+    InitModule(0, _saveFile.Read(_damage), onDone);
 }
 
 void Client::InitModule(size_t index, const JObject& save, const InitCallback& onDone) {
     if (index == _modList.size()) {
+        NoteUnknownParts(save);
         FinishInit(onDone);
         return;
     }
     _modList[index]->Init(*_db, save, WhileAlive(this, [=, this] { InitModule(index + 1, save, onDone); }));
+}
+
+// A module's member under a misspelt name would start that module afresh.
+void Client::NoteUnknownParts(const JObject& save) {
+    for (const JMember& member : save.Members()) {
+        const auto isItsKey = [&](BaseModule* mod) { return mod->ToJsonKey() == member.Name; };
+        if (std::ranges::none_of(_modList, isItsKey)) _damage.Note(member.Name, "is the part of no module");
+    }
+    _damage.NoteUnread();
 }
 
 void Client::FinishInit(const InitCallback& onDone) {

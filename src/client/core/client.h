@@ -118,6 +118,7 @@ private:
     void AddModules();
     tallygrid::Task StartInit(InitCallback onDone);
     void InitModule(size_t index, const JObject& save, const InitCallback& onDone);
+    void NoteUnknownParts(const JObject& save);
     void FinishInit(const InitCallback& onDone);
 
     void WritePendingSave();

@@ -7,7 +7,7 @@
 
 namespace tallygrid {
 
-JObject SaveFile::Read() {
+JObject SaveFile::Read(SaveDamage& damage) {
     _isUnusableSaveInPlace = false;
     _isCopyDue = false;
     _readBytes = {};
@@ -16,9 +16,15 @@ JObject SaveFile::Read() {
         std::optional<std::string> text = files::ReadIfExists(CacheFile::PathOf(Name));
         if (!text) return {};
         _readBytes = std::move(*text);
-        if (JObject save = JObject::OptParse(utf8::WithoutByteOrderMark(_readBytes), nullptr)) return save;
+        JsonFindings findings;
+        if (JObject save = JObject::ParseNoting(utf8::WithoutByteOrderMark(_readBytes), findings)) {
+            damage.NoteFindings(findings);
+            return save;
+        }
     } catch (const FileError& failure) {
         log::Error("{}", failure.what());
+    } catch (const std::runtime_error&) {
+        // Bad JSON: set aside below, as a save that is no object.
     }
     _readBytes = {};
     SetAside();

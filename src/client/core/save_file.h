@@ -4,6 +4,7 @@
 #include <string>
 #include <system_error>
 
+#include "client/core/saved_part.h"
 #include "framework/json/json.h"
 
 namespace tallygrid {
@@ -15,8 +16,9 @@ public:
     static constexpr const char* Name = "SaveData";
 
     // An empty object when there is no save. One that can't be read, or is no JSON object, counts as empty
-    // too, and is set aside under another name.
-    JObject Read();
+    // too, and is set aside under another name. What the text holds beyond the object, such as a member named
+    // twice or more after the object's end, is noted in `damage`.
+    JObject Read(SaveDamage& damage);
     // Copies the save as the last `Read` found it to where an unusable save is set aside, for a save that
     // was read only in part. Without that copy nothing is written: each `Write` tries again first.
     void KeepCopy();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/platform/log.h"
 #include "engine/platform/plain_text.h"
@@ -10,8 +11,8 @@
 namespace tallygrid {
 namespace {
 
-std::string_view KindOf(const JToken& node) {
-    switch (node.Type()) {
+std::string_view KindOf(JType type) {
+    switch (type) {
         case JType::Bool: return "a bool";
         case JType::Number: return "a number";
         case JType::String: return "a text";
@@ -52,19 +53,60 @@ std::optional<Number> ParseText(const std::string& text) {
 }  // namespace
 
 void SaveDamage::Note(std::string_view place, std::string_view problem) {
+    _notedPlaces.emplace(place);
     _notes.push_back(fmt::format("{}: {}", place, problem));
-    log::Error("The save cannot be read at {}, which takes its default", _notes.back());
+    log::Error("Part of the save cannot be read: {}", _notes.back());
+}
+
+void SaveDamage::NoteFindings(const JsonFindings& findings) {
+    for (const std::string& place : findings.NamedTwice)
+        Note(place, "is named twice, and the later one is read");
+    for (const JsonFindings::Number& number : findings.Unheld)
+        Note(number.Place, fmt::format("{} is a number that nothing holds, and reads as 0", number.Text));
+    if (findings.IsTextAfterRoot) Note("the end", "more follows the save's object, and is not read");
+}
+
+void SaveDamage::Open(const std::string& place, const JToken& object) {
+    _opened.try_emplace(place, Opened{.Object = object});
+}
+
+void SaveDamage::Look(const std::string& place, std::string_view name) {
+    const auto opened = _opened.find(place);
+    if (opened != _opened.end() && !opened->second.Looked.contains(name)) opened->second.Looked.emplace(name);
+}
+
+bool SaveDamage::IsNoted(std::string_view place) const {
+    for (;;) {
+        if (_notedPlaces.contains(place)) return true;
+        const std::size_t dot = place.rfind('.');
+        if (dot == std::string_view::npos) return false;
+        place = place.substr(0, dot);
+    }
+}
+
+void SaveDamage::NoteUnread() {
+    for (const auto& [place, opened] : std::exchange(_opened, {})) {
+        for (const JMember& member : opened.Object.AsObject().Members()) {
+            const std::string memberPlace =
+                place.empty() ? member.Name : fmt::format("{}.{}", place, member.Name);
+            if (!opened.Looked.contains(member.Name) && !IsNoted(memberPlace))
+                Note(memberPlace, "is no name that the game reads");
+        }
+    }
 }
 
 SavedPart::SavedPart(JToken part) : SavedPart(std::move(part), {}, nullptr) {}
 
-SavedPart::SavedPart(JToken part, std::string place, SaveDamage* damage)
+SavedPart::SavedPart(JToken part, std::string place, SaveDamage* damage, bool isOpened)
     : _part(part && (part.IsObject() || part.IsArray()) ? std::move(part) : JObject()),
       _place(std::move(place)),
-      _damage(damage) {}
+      _damage(damage) {
+    if (_damage && isOpened && _part.IsObject()) _damage->Open(_place, _part);
+}
 
+// The client itself knows which modules the save's members belong to.
 SavedPart SavedPart::Of(const JObject& save, std::string_view key, SaveDamage& damage) {
-    const SavedPart whole(save, {}, &damage);
+    const SavedPart whole(save, {}, &damage, false);
     return whole.Object(key);
 }
 
@@ -74,11 +116,16 @@ bool SavedPart::Has(std::string_view name) const {
 
 bool SavedPart::Require(std::initializer_list<std::string_view> names) const {
     for (const std::string_view name : names) {
-        if (Has(name)) continue;
-        Note(name, "is missing");
+        const JToken node = Lookup(name);
+        if (node && !node.IsNull()) continue;
+        Note(name, node ? "is null" : "is missing");
         return false;
     }
     return true;
+}
+
+void SavedPart::Pass(std::initializer_list<std::string_view> names) const {
+    for (const std::string_view name : names) Lookup(name);
 }
 
 std::vector<std::string> SavedPart::Names() const {
@@ -91,13 +138,22 @@ std::vector<std::string> SavedPart::Names() const {
     return names;
 }
 
-JToken SavedPart::Member(std::string_view name) const {
+JToken SavedPart::Lookup(std::string_view name) const {
     if (_part.IsArray()) {
         const std::optional<int> index = plain_text::ParseNumber<int>(name);
         if (!index || *index < 0 || *index >= _part.Count()) return nullptr;
+    } else if (_damage) {
+        _damage->Look(_place, name);
     }
     JToken node = _part[name];
-    return node.IsValid() ? node : nullptr;
+    return node.IsNone() ? nullptr : node;
+}
+
+JToken SavedPart::Member(std::string_view name) const {
+    JToken node = Lookup(name);
+    if (!node || !node.IsNull()) return node;
+    Note(name, "is null");
+    return nullptr;
 }
 
 std::string SavedPart::PlaceOf(std::string_view name) const {
@@ -119,13 +175,16 @@ std::optional<Number> SavedPart::GetNumber(std::string_view name) const {
         return number;
     }
     if (!node.IsNumber()) {
-        Note(name, fmt::format("{} is not {}", KindOf(node), NumberName<Number>()));
+        Note(name, fmt::format("{} is not {}", KindOf(node.Type()), NumberName<Number>()));
         return std::nullopt;
     }
     if (!IsInRange<Number>(node)) {
         Note(name, fmt::format("{} is outside the range of {}", node.ToString(), NumberName<Number>()));
         return std::nullopt;
     }
+    if (std::integral<Number> && std::trunc(node.AsDouble()) != node.AsDouble())
+        Note(name, fmt::format("{} is not {}, and is read without its fraction", node.ToString(),
+                               NumberName<Number>()));
     if constexpr (std::same_as<Number, int>) return node.AsInt();
     if constexpr (std::same_as<Number, std::int64_t>) return node.AsLong();
     if constexpr (std::same_as<Number, float>) return node.AsFloat();
@@ -140,7 +199,7 @@ std::optional<bool> SavedPart::GetBool(std::string_view name) const {
         if (word == "true" || word == "false") return word == "true";
         Note(name, fmt::format("the text \"{}\" is not a bool", node.AsString()));
     } else {
-        Note(name, fmt::format("{} is not a bool", KindOf(node)));
+        Note(name, fmt::format("{} is not a bool", KindOf(node.Type())));
     }
     return std::nullopt;
 }
@@ -161,22 +220,29 @@ std::optional<std::string> SavedPart::GetString(std::string_view name) const {
     const JToken node = Member(name);
     if (!node) return std::nullopt;
     if (node.IsString()) return node.AsString();
-    Note(name, fmt::format("{} is not a text", KindOf(node)));
+    Note(name, fmt::format("{} is not a text", KindOf(node.Type())));
     return std::nullopt;
 }
 
 SavedPart SavedPart::Object(std::string_view name) const {
+    if (std::optional<SavedPart> object = GetObject(name)) return *std::move(object);
+    return SavedPart(JObject(), PlaceOf(name), _damage);
+}
+
+std::optional<SavedPart> SavedPart::GetContainer(std::string_view name, JType type) const {
     const JToken node = Member(name);
-    if (node && !node.IsObject()) Note(name, fmt::format("{} is not an object", KindOf(node)));
-    return SavedPart(node && node.IsObject() ? node : JObject(), PlaceOf(name), _damage);
+    if (!node) return std::nullopt;
+    if (node.Is(type)) return SavedPart(node, PlaceOf(name), _damage);
+    Note(name, fmt::format("{} is not {}", KindOf(node.Type()), KindOf(type)));
+    return std::nullopt;
 }
 
 std::optional<SavedPart> SavedPart::GetList(std::string_view name) const {
-    const JToken node = Member(name);
-    if (!node) return std::nullopt;
-    if (node.IsArray()) return SavedPart(node, PlaceOf(name), _damage);
-    Note(name, fmt::format("{} is not a list", KindOf(node)));
-    return std::nullopt;
+    return GetContainer(name, JType::Array);
+}
+
+std::optional<SavedPart> SavedPart::GetObject(std::string_view name) const {
+    return GetContainer(name, JType::Object);
 }
 
 SavedPart SavedPart::List(std::string_view name) const {

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <exception>
 #include <initializer_list>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -15,22 +17,44 @@
 namespace tallygrid {
 
 // What could not be read of the save while the modules started, each note led by the module's member and the
-// path below it, such as "ModBag.2.Amount".
+// path below it, such as "ModBag.2.Amount". It also keeps which names the modules looked at in each object
+// that they opened, so that a name none of them knows is noted too: a misspelt name would lose its value in
+// silence.
 class SaveDamage {
 public:
     // Logs the note as an error, too.
     void Note(std::string_view place, std::string_view problem);
+    // What the text of the save held that its tree does not show.
+    void NoteFindings(const JsonFindings& findings);
     bool IsEmpty() const { return _notes.empty(); }
     const std::vector<std::string>& Notes() const { return _notes; }
 
+    // The object at `place` is being read, and its member `name` has been looked at.
+    void Open(const std::string& place, const JToken& object);
+    void Look(const std::string& place, std::string_view name);
+    // Notes each member of an opened object that nobody looked at, and forgets the objects. A member that is
+    // noted itself, or lies in a part that is, is passed over: it was not read at all.
+    void NoteUnread();
+
 private:
+    struct Opened {
+        JToken Object;
+        std::set<std::string, std::less<>> Looked;
+    };
+
+    bool IsNoted(std::string_view place) const;
+
     std::vector<std::string> _notes;
+    std::set<std::string, std::less<>> _notedPlaces;
+    std::map<std::string, Opened, std::less<>> _opened;
 };
 
 // A module's part of the save, or an object or a list below it, as its module reads it. A member that is
-// missing or null takes its default without a word, since an older save lacks members. One that is there but
-// is not what the module stores there (the wrong type, a number outside its type's range, a strict read that
-// fails) takes its default too, and is noted as damage. A text that spells a number or a bool still counts.
+// missing takes its default without a word, since an older save lacks members. One that is there but is not
+// what the module stores there (null, which the game never writes, the wrong type, a number outside its
+// type's range, a strict read that fails) takes its default too, and is noted as damage. A text that spells a
+// number or a bool still counts. A number with a fraction where a whole one belongs is noted, and read
+// without it. A member of an object that the module never asks for is noted once the modules have started.
 class SavedPart {
 public:
     // Notes nothing: for records that are not read from the save.
@@ -44,6 +68,8 @@ public:
     // For members that the module cannot do without: notes the first that is missing, and gives whether none
     // is.
     bool Require(std::initializer_list<std::string_view> names) const;
+    // Members that the module knows but does not read, such as a copy of what is kept elsewhere.
+    void Pass(std::initializer_list<std::string_view> names) const;
     // The names of an object's members, or a list's positions as texts.
     std::vector<std::string> Names() const;
 
@@ -66,8 +92,9 @@ public:
     template <class Enum>
     requires std::is_enum_v<Enum> Enum Read(std::string_view name, Enum def)
     const { return static_cast<Enum>(Int(name, static_cast<int>(def))); }
-    // Nothing when the member is missing or is no list.
+    // Nothing when the member is missing or is no list, or no object.
     std::optional<SavedPart> GetList(std::string_view name) const;
+    std::optional<SavedPart> GetObject(std::string_view name) const;
     // Empty when missing or damaged.
     SavedPart Object(std::string_view name) const;
     SavedPart List(std::string_view name) const;
@@ -88,13 +115,16 @@ public:
     void Note(std::string_view name, std::string_view problem) const;
 
 private:
-    SavedPart(JToken part, std::string place, SaveDamage* damage);
+    SavedPart(JToken part, std::string place, SaveDamage* damage, bool isOpened = true);
 
-    // The member when it is there, an empty handle when it is missing or null.
+    // The member when it is there, an empty handle when it is missing or null; null is noted.
     JToken Member(std::string_view name) const;
+    // The same, but a null is left for the caller to tell.
+    JToken Lookup(std::string_view name) const;
     std::string PlaceOf(std::string_view name) const;
     template <class Number>
     std::optional<Number> GetNumber(std::string_view name) const;
+    std::optional<SavedPart> GetContainer(std::string_view name, JType type) const;
 
     JToken _part;
     std::string _place;

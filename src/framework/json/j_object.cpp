@@ -1,6 +1,7 @@
 #include "framework/json/j_object.h"
 
 #include "framework/json/json_node.h"
+#include "framework/json/json_reader.h"
 
 namespace tallygrid {
 
@@ -12,6 +13,15 @@ JObject::JObject(std::initializer_list<std::pair<std::string_view, JToken>> memb
 
 JObject JObject::Parse(std::string_view text) {
     const JToken root = JToken::Parse(text);
+    return root ? root.GetObject() : nullptr;
+}
+
+JObject JObject::ParseNoting(std::string_view text, JsonFindings& findings) {
+    JsonReader reader{std::string(text)};
+    reader.SetStopsAfterRoot(true);
+    reader.Read();
+    const JToken root = ParseToken(reader, findings);
+    findings.IsTextAfterRoot = root && !reader.IsRestBlank();
     return root ? root.GetObject() : nullptr;
 }
 

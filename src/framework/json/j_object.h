@@ -12,6 +12,24 @@ struct JMember {
     JToken Node;
 };
 
+// What a text holds that its tree cannot show, for a reader that must lose nothing in silence. Places are
+// paths of names and positions, such as "ModBag.1.Amount".
+struct JsonFindings {
+    struct Number {
+        std::string Place;
+        std::string Text;
+    };
+
+    // Each member whose name came before in the same object: the later one stands.
+    std::vector<std::string> NamedTwice;
+    // Each number that no type holds: it reads as 0.
+    std::vector<Number> Unheld;
+    // Whether anything but white space follows the root, which is not read.
+    bool IsTextAfterRoot = false;
+
+    bool IsEmpty() const { return NamedTwice.empty() && Unheld.empty() && !IsTextAfterRoot; }
+};
+
 // A handle to an object: nodes by name, in the order in which they were first stored. `JObject()` is a new
 // empty object and `JObject(nullptr)` an empty handle. Iterating gives the nodes; `Members` gives their names
 // too.
@@ -28,6 +46,9 @@ public:
     // The root of a text. When it is no object or the text is bad: a new empty object, or `def`.
     static JObject OptParse(std::string_view text);
     static JObject OptParse(std::string_view text, JObject def);
+    // The first root of a text, as `Parse`, and whatever `findings` lists beside it. A whole number beyond
+    // 64 signed bits reads as 0 here, where `Parse` throws.
+    static JObject ParseNoting(std::string_view text, JsonFindings& findings);
 
     // Replaces a member of the same name in its place.
     void Add(std::string_view name, JToken node) { Set(name, std::move(node)); }

@@ -18,6 +18,7 @@ class JCollection;
 class JObject;
 class JsonReader;
 class JsonWriter;
+struct JsonFindings;
 struct JsonNode;
 template <class Key>
 class JSlot;
@@ -81,6 +82,8 @@ public:
     static JToken OptParse(std::string_view text, JToken def = nullptr);
     // The node that starts at the reader's current token; an empty handle when none starts there.
     static JToken ParseToken(JsonReader& reader);
+    // The same, noting in `findings` what the tree cannot show.
+    static JToken ParseToken(JsonReader& reader, JsonFindings& findings);
 
     // The node for a node, text, bool, int, 64-bit integer, float, double, an optional of these, or a
     // sequence of these to any depth. Anything else throws `JInvalidTypeException`. Defined in j_array.h.

@@ -1,3 +1,4 @@
+#include "framework/json/j_object.h"
 #include "framework/json/json_node.h"
 #include "framework/json/json_reader.h"
 #include "framework/json/json_writer.h"
@@ -6,16 +7,17 @@ namespace tallygrid {
 namespace {
 
 // Builds the tree of one root. The elements of the arrays that are open wait on one shared stack, so that
-// each array is made at its final size.
+// each array is made at its final size. With findings, it also keeps the path to the node being built.
 class TreeBuilder {
 public:
-    explicit TreeBuilder(JsonReader& reader) : _reader(reader) {}
+    explicit TreeBuilder(JsonReader& reader, JsonFindings* findings = nullptr)
+        : _reader(reader), _findings(findings) {}
 
     JToken Build(int depth) {
         switch (_reader.Token()) {
             case JsonToken::ObjectStart: return BuildObject(depth);
             case JsonToken::ArrayStart: return BuildArray(depth);
-            case JsonToken::Int: return std::get<int>(_reader.Value());
+            case JsonToken::Int: return BuildInt();
             case JsonToken::Long: return BuildLong();
             case JsonToken::Float: return std::get<float>(_reader.Value());
             case JsonToken::Double: return std::get<double>(_reader.Value());
@@ -31,9 +33,17 @@ private:
         JsonNode::CheckDepth(depth);
         JObject object;
         while (_reader.Read() && _reader.Token() == JsonToken::PropertyName) {
-            const std::string name = std::get<std::string>(_reader.Value());
+            std::string name = std::get<std::string>(_reader.Value());
             _reader.Read();
-            object.Set(name, Build(depth + 1));
+            if (!_findings) {
+                object.Set(name, Build(depth + 1));
+                continue;
+            }
+            _path.push_back(std::move(name));
+            if (JsonNode::Get<MemberTable>(object).Find(_path.back()))
+                _findings->NamedTwice.push_back(Place());
+            object.Set(_path.back(), Build(depth + 1));
+            _path.pop_back();
         }
         return object;
     }
@@ -42,7 +52,9 @@ private:
         JsonNode::CheckDepth(depth);
         const std::size_t first = _pending.size();
         while (_reader.Read() && _reader.Token() != JsonToken::ArrayEnd) {
+            if (_findings) _path.push_back(std::to_string(_pending.size() - first));
             _pending.push_back(JsonNode::OrNull(Build(depth + 1)));
+            if (_findings) _path.pop_back();
         }
         const auto elements = _pending.begin() + static_cast<std::ptrdiff_t>(first);
         JToken array = JsonNode::Make<JsonNode::Elements>(std::make_move_iterator(elements),
@@ -51,13 +63,31 @@ private:
         return array;
     }
 
+    JToken BuildInt() const {
+        if (_findings && _reader.IsNumberUnheld())
+            _findings->Unheld.push_back({Place(), _reader.UnheldNumber()});
+        return std::get<int>(_reader.Value());
+    }
+
     JToken BuildLong() const {
         if (const auto* value = std::get_if<std::int64_t>(&_reader.Value())) return *value;
+        if (_findings) {
+            _findings->Unheld.push_back({Place(), std::to_string(std::get<std::uint64_t>(_reader.Value()))});
+            return 0;
+        }
         throw std::range_error("Invalid cast: a JSON number is too large for a signed 64-bit integer");
     }
 
+    std::string Place() const {
+        std::string place;
+        for (const std::string& step : _path) place += (place.empty() ? "" : ".") + step;
+        return place;
+    }
+
     JsonReader& _reader;
+    JsonFindings* _findings;
     std::vector<JToken> _pending;
+    std::vector<std::string> _path;
 };
 
 struct NodeWriter {
@@ -121,6 +151,10 @@ JToken JToken::OptParse(std::string_view text, JToken def) {
 
 JToken JToken::ParseToken(JsonReader& reader) {
     return TreeBuilder(reader).Build(0);
+}
+
+JToken JToken::ParseToken(JsonReader& reader, JsonFindings& findings) {
+    return TreeBuilder(reader, &findings).Build(0);
 }
 
 void JToken::Write(JsonWriter& writer) const {

@@ -46,6 +46,7 @@ void JsonReader::Deliver(JsonToken token, auto value) {
 }
 
 bool JsonReader::Read() {
+    _unheldNumber.clear();
     if (_endOfInput) return false;
     if (_lookahead == ParserToken::None) Advance();
     if (_endOfInput) return false;
@@ -61,7 +62,11 @@ bool JsonReader::Read() {
     } else {
         ReadInContainer();
     }
-    Advance();
+    if (_stopsAfterRoot && _endOfJson) {
+        _endOfInput = true;
+    } else {
+        Advance();
+    }
     return true;
 }
 
@@ -124,6 +129,7 @@ void JsonReader::ReadNumber() {
     }
     if (std::uint64_t large = 0; ParseWhole(text, large)) return Deliver(JsonToken::Long, large);
     Deliver(JsonToken::Int, 0);
+    _unheldNumber = text;
 }
 
 void JsonReader::Expect(ParserToken symbol) const {

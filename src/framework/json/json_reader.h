@@ -50,6 +50,15 @@ public:
     bool EndOfInput() const { return _endOfInput; }
     // Whether the current token completed a root.
     bool EndOfJson() const { return _endOfJson; }
+    // Whether the current token is a number that no type holds, which reads as 0; and its text then.
+    bool IsNumberUnheld() const { return !_unheldNumber.empty(); }
+    const std::string& UnheldNumber() const { return _unheldNumber; }
+
+    // Whether the reader stops at the end of the first root without looking at what follows, so that
+    // `IsRestBlank` can tell whether anything does.
+    bool StopsAfterRoot() const { return _stopsAfterRoot; }
+    void SetStopsAfterRoot(bool stop) { _stopsAfterRoot = stop; }
+    bool IsRestBlank() const { return _lexer.IsRestBlank(); }
 
     bool AllowComments() const { return _lexer.AllowComments; }
     void SetAllowComments(bool allow) { _lexer.AllowComments = allow; }
@@ -82,6 +91,8 @@ private:
     bool _endOfInput = false;
     bool _endOfJson = false;
     bool _skipNonMembers = true;
+    bool _stopsAfterRoot = false;
+    std::string _unheldNumber;
 };
 
 }  // namespace tallygrid

@@ -34,6 +34,10 @@ void AppendCharacters(std::string& value, std::string_view text) {
 
 }  // namespace
 
+bool Lexer::IsRestBlank() const {
+    return std::all_of(_text.begin() + static_cast<std::ptrdiff_t>(_position), _text.end(), IsWhiteSpace);
+}
+
 ParserToken Lexer::NextToken() {
     while (!AtEnd()) {
         const char character = Peek();

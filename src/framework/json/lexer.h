@@ -36,6 +36,9 @@ public:
     // Puts the string that the last `Quote` opened into `value`. False when the text ends inside it.
     bool ReadString(std::string& value);
 
+    // Whether nothing but white space is left of the text.
+    bool IsRestBlank() const;
+
     bool AllowComments = true;
     bool AllowSingleQuotedStrings = true;
 

@@ -21,7 +21,7 @@ void BagModule::Init(const JsonLiteDB&, const JObject& json, Action cb) {
 void BagModule::ReadEntry(const std::string& name, const SavedPart& saved) {
     const std::optional<int> itemID = plain_text::ParseNumber<int>(name);
     if (!itemID) throw LoadError("the name is no item ID");
-    if (!saved.Has("Amount")) throw LoadError("\"Amount\" is missing");
+    if (!saved.Require({"Amount"})) return;
     const std::optional<int> read = saved.GetInt("Amount");
     if (!read) return;
     const int amount = *read;
@@ -31,7 +31,7 @@ void BagModule::ReadEntry(const std::string& name, const SavedPart& saved) {
     } else if (const ItemData* item = (*Client::Ins->Item)[*itemID]) {
         _itemList.Add(*itemID, BagItemInfo(*item, amount));
     } else {
-        log::Error("Can not find item with ID: {}", *itemID);
+        throw LoadError(fmt::format("there is no item {}", *itemID));
     }
 }
 

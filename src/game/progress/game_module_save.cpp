@@ -44,6 +44,7 @@ void GameModule::InitForGame(const SavedPart& saved) {
     if (FirstOpenGameTime.empty()) FirstOpenGameTime = wall_clock::Now().Format("yyyy-MM-dd");
 
     // The saved "IsNewPlayer" is only a copy of the preference. Asking ends a grace that is used up.
+    saved.Pass({"IsNewPlayer"});
     RunAppTime = SUtility::Stamp_NowDateTime();
     IsNewPlayer();
 

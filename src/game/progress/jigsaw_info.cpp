@@ -54,7 +54,9 @@ void JigsawInfo::InitInfo(const SavedPart& json) {
     const SavedPart pieces = json.Object("PuzzlePieceInfo");
     for (const std::string& name : pieces.Names()) {
         pieces.Guard(name, [&] {
-            const int number = plain_text::ParseNumber<int>(name).value_or(0);
+            const std::optional<int> read = plain_text::ParseNumber<int>(name);
+            if (!read) pieces.Note(name, "is no piece number, and the piece is taken as number 0");
+            const int number = read.value_or(0);
             if (std::optional<JigSawPieceInfo> piece = ReadPiece(pieces.Object(name), Data->ID))
                 PuzzlePieceInfos.Add(number, *piece);
         });

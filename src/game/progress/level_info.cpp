@@ -21,13 +21,30 @@ void Flags(auto& level, auto&& field) {
     field("isHintOpen", level.isHintOpen, false);
 }
 
+// The states that a cell is saved in: empty, filled, crossed and crossed by the game, each also with the mark
+// of a cell that the difficulty reducer set.
+bool IsCellState(int code) {
+    constexpr int ReducerMark = 0x400;
+    constexpr int LastState = 3;
+    const int state = code & ~ReducerMark;
+    return code >= 0 && state <= LastState;
+}
+
+// A cell in no state that the board knows would stay empty under every tap, so it is read as empty.
+int ReadCell(const SavedPart& cells, const std::string& cell) {
+    const int code = cells.Int(cell);
+    if (IsCellState(code)) return code;
+    cells.Note(cell, fmt::format("{} is no state of a cell", code));
+    return 0;
+}
+
 // A row that is not a list of the level's side is read as an empty one, so that the rows after it and the
 // board as a whole are still restored.
 std::vector<int> ReadCellRow(const SavedPart& rows, const std::string& row, int side) {
     const std::optional<SavedPart> cells = rows.GetList(row);
     if (!cells) return std::vector<int>(side, 0);
     std::vector<int> codes;
-    for (const std::string& cell : cells->Names()) codes.push_back(cells->Int(cell));
+    for (const std::string& cell : cells->Names()) codes.push_back(ReadCell(*cells, cell));
     if (std::ssize(codes) == side) return codes;
     rows.Note(row, fmt::format("{} where the level has {}", Counted(codes.size(), "cell"), side));
     return std::vector<int>(side, 0);
@@ -59,12 +76,16 @@ std::optional<std::vector<bool>> ReadHintFlags(const SavedPart& json, std::strin
     return std::vector<bool>(side, false);
 }
 
-// Only a level that was started or won is saved. When the flag that said which cannot be read, the other one
-// tells, and when neither can, the level is taken as started: so the record and its board are saved again.
+// Only a level that was started or won is saved. When the flag that said which cannot be read (it is missing,
+// null or no bool), the other one tells, and when neither can, the level is taken as started: so the record
+// and its board are saved again. The game writes both flags, so a missing one is noted here too.
 void KeepWhenItsStateIsDamaged(LevelInfo& level, const SavedPart& json) {
     if (level.isCompleted || level.isResolving) return;
     const SavedPart quiet(json.Json());
-    const auto isDamaged = [&](std::string_view flag) { return quiet.Has(flag) && !quiet.GetBool(flag); };
+    const auto isDamaged = [&](std::string_view flag) { return !quiet.GetBool(flag); };
+    for (const std::string_view flag : {"isCompleted", "isResolving"}) {
+        if (!quiet.Has(flag) && !quiet.Json()[flag].IsNull()) json.Note(flag, "is missing");
+    }
     if (isDamaged("isCompleted") && quiet.GetBool("isResolving") == false) {
         level.isCompleted = true;
     } else if (isDamaged("isCompleted") || isDamaged("isResolving")) {
@@ -79,10 +100,16 @@ LevelInfo::LevelInfo(const LevelData& data)
     : LevelIndex(data.ID), PuzzleIndex(data.ID == ContentTables::GuideLevelIndex ? 1 : 0), Data(&data) {}
 
 void LevelInfo::InitInfo(const SavedPart& json) {
+    // Without the name of its picture a board is not restored, so a name that is missing costs the board.
+    const SavedPart quiet(json.Json());
+    const bool hasBoard = quiet.Has("BlockState") || quiet.Has("Row_TipState") || quiet.Has("Col_TipState");
+    if (hasBoard && !quiet.Has("LevelName") && !quiet.Json()["LevelName"].IsNull())
+        json.Note("LevelName", "is missing");
     LevelName = json.GetString("LevelName");
     Flags(*this, FieldReader(json));
     KeepWhenItsStateIsDamaged(*this, json);
-    if (LevelName != Data->Path) return;
+    // A content update gave the level another picture, so the board no longer belongs to it.
+    if (LevelName != Data->Path) return json.Pass({"BlockState", "Row_TipState", "Col_TipState"});
 
     // A board that is no list is noted, and the level starts afresh.
     if (const std::optional<SavedPart> rows = json.GetList("BlockState"))

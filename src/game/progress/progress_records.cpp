@@ -28,8 +28,10 @@ void ReadMap(const SavedPart& entries, OrderedMap<int, Record>& records, const O
     for (const std::string& name : entries.Names()) {
         Record* record = records.Find(plain_text::ParseNumber<int>(name).value_or(0));
         if (!record) continue;
+        const std::optional<SavedPart> entry = entries.GetObject(name);
+        if (!entry) continue;
         Record read(*record->Data);
-        if (entries.Guard(name, [&] { read.InitInfo(entries.Object(name)); })) *record = std::move(read);
+        if (entries.Guard(name, [&] { read.InitInfo(*entry); })) *record = std::move(read);
     }
 }
 

@@ -23,14 +23,13 @@ public:
     explicit CountingChecker(const Kind& kind) : _kind(kind) {}
 
     int TaskProgress() const override { return GetStat(StatKey()); }
+    std::string StatKey() const override;
 
 protected:
     std::vector<const ClientEvent*> EventEnums() const override { return {_kind.Event}; }
     void OnEvent(const Args& args) override;
 
 private:
-    std::string StatKey() const;
-
     Kind _kind;
 };
 

@@ -45,6 +45,8 @@ public:
     // keep their counts in the store instead, so nothing calls it.
     virtual void OnInitTaskInfo(TaskInfo& /*info*/, const JObject& /*json*/) {}
     virtual int TaskProgress() const = 0;
+    // The key under which the store keeps its count; empty for a checker that keeps none.
+    virtual std::string StatKey() const { return {}; }
     virtual int TaskGoal() const { return _goal; }
     virtual void SetTaskGoal(int goal) { _goal = goal; }
     // Such as "3/5"; never more than the goal.

@@ -1,6 +1,7 @@
 #include "game/tasks/task_module.h"
 
 #include <algorithm>
+#include <set>
 
 #include "client/core/client.h"
 #include "engine/platform/plain_text.h"
@@ -40,10 +41,12 @@ void TaskModule::Init(const JsonLiteDB& db, const JObject& json, Action cb) {
     });
 
     const SavedPart saved = Client::Ins->SavedPartOf(json, ToJsonKey());
-    ReadWeek(saved.Object("Weekly"));
+    const SavedPart weekly = saved.Object("Weekly");
+    ReadWeek(weekly);
     WeeklyTaskOpenTime = saved.Long("WeeklyTaskOpenTime");
 
     for (auto& [id, task] : _taskInfoList) task->Enable();
+    NoteUnknownCounts(weekly.Object("Stat"));
     InitWeeklyTaskTime();
     if (cb) cb();
 }
@@ -64,6 +67,17 @@ void TaskModule::ReadWeek(const SavedPart& weekly) {
     forEachFlagged("Reward", [](TaskInfo& task) { task.SetState(TaskState::Rewarded); });
     forEachFlagged("NormalRewardGet", [](TaskInfo& task) { task.IsRewardNormalGet = true; });
     forEachFlagged("VipRewardGet", [](TaskInfo& task) { task.IsRewardVipGet = true; });
+}
+
+// A count that no task's checker keeps, such as one under a misspelt key, would be read by nothing.
+void TaskModule::NoteUnknownCounts(const SavedPart& stats) const {
+    std::set<std::string, std::less<>> kept;
+    for (const auto& [id, task] : _taskInfoList) {
+        if (task->TaskChecker) kept.insert(task->TaskChecker->StatKey());
+    }
+    for (const std::string& name : stats.Names()) {
+        if (!kept.contains(name)) stats.Note(name, "is the count of no task");
+    }
 }
 
 JObject TaskModule::ToJsonValue() {

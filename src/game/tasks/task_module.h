@@ -68,6 +68,7 @@ protected:
 
 private:
     void ReadWeek(const SavedPart& weekly);
+    void NoteUnknownCounts(const SavedPart& stats) const;
     void StartCycle();
     void RefreshLeftTime();
 

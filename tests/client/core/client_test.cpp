@@ -190,7 +190,8 @@ TEST_F(ClientTest, ASaveThatCannotBeSetAsideIsNotWrittenOver) {
     ASSERT_TRUE(CacheFile::Save("SaveData", "damaged"));
 
     SaveFile file;
-    EXPECT_EQ(file.Read().Count(), 0);
+    SaveDamage damage;
+    EXPECT_EQ(file.Read(damage).Count(), 0);
     EXPECT_THROW(file.Write(JObject()), FileError);
     EXPECT_EQ(CacheFile::Read("SaveData"), "damaged");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be set aside")));

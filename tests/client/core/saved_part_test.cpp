@@ -19,7 +19,8 @@ struct Reading {
 };
 
 // A saved member is read as the type that its module stores there. What an older save lacks is no damage, and
-// a number spelt as a text is read as the number.
+// a number spelt as a text is read as the number. The game never writes null, nor a fraction where it keeps
+// a whole number.
 TEST(SavedPart, TakesTheDefaultForWhatItCannotReadAndNotesOnlyThat) {
     const JObject save = JObject::Parse(R"({"ModX": {"Int": 7, "Text": "12", "Null": null, "Word": "seven",
         "List": [1], "Big": 1e30, "Bool": true, "Fraction": 2.5, "Edge": 2147483647, "Over": 2147483648,
@@ -28,8 +29,8 @@ TEST(SavedPart, TakesTheDefaultForWhatItCannotReadAndNotesOnlyThat) {
         {"Int", 7, ""},
         {"Text", 12, ""},
         {"Missing", std::nullopt, ""},
-        {"Null", std::nullopt, ""},
-        {"Fraction", 2, ""},
+        {"Null", std::nullopt, "ModX.Null: is null"},
+        {"Fraction", 2, "ModX.Fraction: 2.5 is not a whole number, and is read without its fraction"},
         {"Edge", 2147483647, ""},
         {"Word", std::nullopt, "ModX.Word: the text \"seven\" is not a whole number"},
         {"List", std::nullopt, "ModX.List: a list is not a whole number"},
@@ -72,6 +73,31 @@ TEST(SavedPart, NamesThePlaceBelowItsModule) {
     EXPECT_THAT(SavedPart::Of(save, "ModY", damage).Names(), IsEmpty());
     EXPECT_THAT(damage.Notes(), ElementsAre("ModX.Map.3.Days.1: the text \"x\" is not a whole number",
                                             "ModY: a list is not an object"));
+}
+
+// Every name that the modules leave alone is noted once they have started, but not inside a part that was
+// noted as a whole, which was not read at all.
+TEST(SavedPart, NotesTheNamesThatNobodyReads) {
+    SaveDamage damage;
+    LogCapture log;
+    const JObject save = JObject::Parse(R"({"ModX": {"Coins": 5, "Cions": 6, "Copy": 1,
+        "Map": {"1": {"On": true, "Of": 2}, "2": {"On": true}, "3": 4},
+        "Lost": {"Inner": 1}, "List": [{"A": 1, "B": 2}]}})");
+    const SavedPart part = SavedPart::Of(save, "ModX", damage);
+    EXPECT_EQ(part.Int("Coins"), 5);
+    part.Pass({"Copy"});
+    const SavedPart map = part.Object("Map");
+    EXPECT_TRUE(map.Object("1").Bool("On"));
+    EXPECT_EQ(map.GetObject("3"), std::nullopt);
+    part.Note("Lost", "cannot be read");
+    EXPECT_EQ(part.List("List").Object("0").Int("A"), 1);
+    damage.NoteUnread();
+    EXPECT_THAT(damage.Notes(),
+                ElementsAre("ModX.Map.3: a number is not an object", "ModX.Lost: cannot be read",
+                            "ModX.Cions: is no name that the game reads",
+                            "ModX.List.0.B: is no name that the game reads",
+                            "ModX.Map.2: is no name that the game reads",
+                            "ModX.Map.1.Of: is no name that the game reads"));
 }
 
 }  // namespace

@@ -40,6 +40,44 @@ TEST(JsonText, LenientTextComesBackAsPlainJson) {
     EXPECT_TRUE(JFloat::Matches(numbers[2]) && JDouble::Matches(numbers[3]));
 }
 
+// For a file that must lose nothing in silence: all that a plain reading passes over is named, by its place.
+TEST(JsonText, ANotingReadingFindsWhatTheTreeCannotShow) {
+    struct Finding {
+        const char* Text;
+        const char* Tree;
+        std::vector<std::string> NamedTwice;
+        std::vector<std::string> Unheld;
+        bool IsTextAfterRoot;
+    };
+    const Finding cases[] = {
+        {"\n{\"a\": {\"b\": [1, 2]}}\r\n\t ", R"({"a":{"b":[1,2]}})", {}, {}, false},
+        {R"({"a": {"b": 1}}, "c": {"d": 2}})", R"({"a":{"b":1}})", {}, {}, true},
+        {R"({"a": 1}x)", R"({"a":1})", {}, {}, true},
+        {R"({"a": 1} // after)", R"({"a":1})", {}, {}, true},
+        {R"({"a": 1, "b": {"c": 2, "c": 3}, "a": 4})", R"({"a":4,"b":{"c":3}})", {"b.c", "a"}, {}, false},
+        {R"({"a": [0, 1e400, {"b": 99999999999999999999999}], "c": 10000000000000000000})",
+         R"({"a":[0,0,{"b":0}],"c":0})",
+         {},
+         {"a.1 1e400", "a.2.b 99999999999999999999999", "c 10000000000000000000"},
+         false},
+    };
+    for (const Finding& expected : cases) {
+        SCOPED_TRACE(expected.Text);
+        JsonFindings findings;
+        EXPECT_EQ(JObject::ParseNoting(expected.Text, findings).ToString(), expected.Tree);
+        EXPECT_EQ(findings.NamedTwice, expected.NamedTwice);
+        std::vector<std::string> unheld;
+        for (const JsonFindings::Number& number : findings.Unheld)
+            unheld.push_back(number.Place + " " + number.Text);
+        EXPECT_EQ(unheld, expected.Unheld);
+        EXPECT_EQ(findings.IsTextAfterRoot, expected.IsTextAfterRoot);
+    }
+
+    JsonFindings findings;
+    EXPECT_FALSE(JObject::ParseNoting("[1]", findings));
+    EXPECT_THROW(JObject::ParseNoting(R"({"a": 1)", findings), JsonException);
+}
+
 TEST(JsonText, BadTextNamesItsFault) {
     const std::string unfinished = "Input doesn't evaluate to proper JSON text";
     const std::vector<Case> cases = {

@@ -8,6 +8,7 @@ namespace tallygrid {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using BagTest = GameFixture;
 
 TEST_F(BagTest, OnlyACoveredChangeIsMadeSavedAndAnnounced) {
@@ -33,13 +34,13 @@ TEST_F(BagTest, OnlyACoveredChangeIsMadeSavedAndAnnounced) {
     EXPECT_EQ(Amount(ItemType::Gold), 0);
 }
 
-TEST_F(BagTest, SavedAmountsAreTakenAsTheyAreAndUnknownItemsDropped) {
+TEST_F(BagTest, SavedAmountsAreTakenAsTheyAreAndUnknownItemsNotedAndDropped) {
     SetCell("Item", 3, "MaxAmount", 5);
     WriteSave(R"({"ModBag": {"9": {"Amount": 1}, "3": {"Amount": 8}}})");
     StartClient();
     Bag().AddItem(8, 1);
-    EXPECT_THAT(std::exchange(Log.Errors, {}),
-                ElementsAre("Can not find item with ID: 9", "Item 8 not exist !"));
+    EXPECT_THAT(std::exchange(Log.Errors, {}), ElementsAre(HasSubstr("ModBag.9: there is no item 9"),
+                                                           HasSubstr("kept as"), "Item 8 not exist !"));
     EXPECT_EQ(Bag().ToJsonValue().ToString(), R"({"3":{"Amount":8},"1":{"Amount":200},"2":{"Amount":50}})");
 }
 

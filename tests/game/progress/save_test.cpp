@@ -66,7 +66,7 @@ constexpr const char* Veteran = R"({
 "ModPlayer": {"Strength": {"Value": 12, "RestoreStart": 1741577000}, "UnlimitStaminaFinishTimeStamp": 1741570000,
   "IsVip": true, "LeftGetFreeDiamondTimes": 3, "SpecialGiftBuyTimes": 1, "IsSupperGiftBought": true,
   "SupperGiftShowTimes": 4, "hasArrow_PuzzleBoard": true, "hasArrow_JigsawBoard": true},
-"ModTask": {"Weekly": {"Stat": {"WatchedVideo_1": 1, "Retired_9": 4, "CompletePuzzle_2": 2}, "Reward": {"2": true},
+"ModTask": {"Weekly": {"Stat": {"WatchedVideo_1": 1, "CompletePuzzle_2": 2}, "Reward": {"2": true},
   "NormalRewardGet": {"1": true, "2": false}, "VipRewardGet": {"1": false, "2": false}},
   "WeeklyTaskOpenTime": 1741400000}})";
 
@@ -93,7 +93,8 @@ TEST_F(SaveTest, ASaveReadAndWrittenAgainIsUnchanged) {
     ExpectSameMembers(ReadSave(), Veteran);
 }
 
-// What is missing or left from other content is no damage; a member of the wrong type is, and is named.
+// What is missing is no damage, but a member of the wrong type is, and is named; so is a record that no row
+// of the content has, which nothing reads. A record whose state cannot be read is kept as started.
 TEST_F(SaveTest, OddMembersAreReadLeniently) {
     WriteSave(R"({"ModGame": {"GuideState": [], "IsShowUnlockAdventureAnim": true, "AdventureBoxList": [5],
         "PuzzleInfo": {"1": {"IsUnlock": false}},
@@ -107,7 +108,9 @@ TEST_F(SaveTest, OddMembersAreReadLeniently) {
             "Y_Current": 2, "isCompleted": true, "isPlaced": false}}}}}})");
     StartClient();
     EXPECT_THAT(std::exchange(Log.Errors, {}),
-                ElementsAre(HasSubstr("ModGame.LevelInfo.2.BlockState.1: a number is not a list"),
+                ElementsAre(HasSubstr("ModGame.LevelInfo.2.isCompleted: is missing"),
+                            HasSubstr("ModGame.LevelInfo.2.isResolving: is missing"),
+                            HasSubstr("ModGame.LevelInfo.2.BlockState.1: a number is not a list"),
                             HasSubstr("ModGame.LevelInfo.2.BlockState.2: 0 cells where the level has 5"),
                             HasSubstr("ModGame.LevelInfo.2.BlockState: 4 rows where the level has 5"),
                             HasSubstr("ModGame.LevelInfo.2.Col_TipState.1: a number is not a bool"),
@@ -116,6 +119,9 @@ TEST_F(SaveTest, OddMembersAreReadLeniently) {
                             HasSubstr("ModGame.AdventureBoxList.0: a number is not an object"),
                             HasSubstr("ModGame.GuideState: a list is not a whole number"),
                             HasSubstr("ModGame.IsShowUnlockAdventureAnim: a bool is not a whole number"),
+                            HasSubstr("ModGame.LevelInfo.0: is no name that the game reads"),
+                            HasSubstr("ModGame.LevelInfo.x: is no name that the game reads"),
+                            HasSubstr("ModGame.LevelInfo.999: is no name that the game reads"),
                             HasSubstr("kept as")));
 
     EXPECT_EQ(Game().GuideState, 0);
@@ -140,9 +146,10 @@ TEST_F(SaveTest, OddMembersAreReadLeniently) {
 
     const JToken levels = Game().ToJsonValue()["LevelInfo"];
     EXPECT_FALSE(Game().GetLevelInfo(3)->blockState);
-    // Only a started or a won level is saved, and this one was not started.
+    // Only a started or a won level is saved; the second had neither flag, and is taken as started.
     EXPECT_TRUE(Game().GetLevelInfo(4)->isCompleted);
-    EXPECT_THAT(levels.AsObject().Keys(), ElementsAre("1", "3", "4"));
+    EXPECT_TRUE(Game().GetLevelInfo(2)->isResolving);
+    EXPECT_THAT(levels.AsObject().Keys(), ElementsAre("1", "2", "3", "4"));
     EXPECT_EQ(levels["1"]["LevelName"].AsString(), "level_1");
 }
 
@@ -162,8 +169,8 @@ TEST_F(SaveTest, ADamagedMemberIsNamedAndTheRestIsKept) {
          "ModBag.1.Amount: 1E+30 is outside the range of a whole number"},
         {R"({"ModPlayer":{"Strength":{"Value":3}},"ModDailySign":{"DayNum":4}})",
          "ModPlayer.Strength.RestoreStart: is missing"},
-        {R"({"ModTask":{"Weekly":{"Stat":{"EarnCoin_5":[]}}},"ModDailySign":{"DayNum":4}})",
-         "ModTask.Weekly.Stat.EarnCoin_5: a list is not a 64-bit whole number"},
+        {R"({"ModTask":{"Weekly":{"Stat":{"CompletePuzzle_2":[]}}},"ModDailySign":{"DayNum":4}})",
+         "ModTask.Weekly.Stat.CompletePuzzle_2: a list is not a 64-bit whole number"},
     };
     for (const auto& [save, place] : cases) {
         SCOPED_TRACE(save);
