@@ -1,8 +1,11 @@
+#include <regex>
+
 #include "engine/platform/files.h"
+#include "engine/platform/wall_clock.h"
 #include "engine/platform/plain_text.h"
 #include "framework/localization/l_string.h"
 #include "framework/localization/localized_util.h"
-#include "play/puzzle_fixture.h"
+#include "play/season_fixture.h"
 
 namespace tallygrid {
 namespace {
@@ -11,7 +14,7 @@ using testing::Contains;
 using testing::HasSubstr;
 
 // A start from a file that could not be read, or only in part.
-class KeptAside : public PuzzleFixture {
+class KeptAside : public SeasonFixture {
 protected:
     // The error names what was wrong and where the file as it was now lies, which holds `bytes`; and when
     // `noticeKey` names one, the player is told where. Gives what the player was told.
@@ -144,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct DamagedRecord {
     const char* Name;
-    // The member of a started level's record that is spoilt, as a path of names and positions below it.
+    // The member of a started level's record that is spoilt, as a path of names and positions below it, and
+    // what it holds then; none when it is gone.
     const char* Member;
     const char* Value;
     // Where the error says that the save cannot be read; {} stands for the level.
@@ -200,8 +204,9 @@ TEST_P(DamagedLevel, CostsOnlyTheDamagedPart) {
     JToken parent = damaged["ModGame"]["LevelInfo"][std::to_string(level)];
     const std::vector<std::string> path = plain_text::Split(damage.Member, '.');
     for (size_t step = 0; step + 1 < path.size(); ++step) parent = std::as_const(parent)[path[step]];
-    const JToken value = JToken::Parse(fmt::format("[{}]", damage.Value))[0];
-    if (parent.IsArray()) {
+    if (!damage.Value) {
+        parent.AsObject().Remove(path.back());
+    } else if (const JToken value = JToken::Parse(fmt::format("[{}]", damage.Value))[0]; parent.IsArray()) {
         parent.Set(plain_text::ParseNumber<int>(path.back()).value(), value);
     } else {
         parent.Set(path.back(), value);
@@ -248,14 +253,226 @@ INSTANTIATE_TEST_SUITE_P(
                                   "ModGame.LevelInfo.{}.BlockState.3: 2 cells where the level has 10", 3, -1},
                     DamagedRecord{"ACell", "BlockState.3.9", "[1]",
                                   "ModGame.LevelInfo.{}.BlockState.3.9: a list is not a whole number", 3, 9},
+                    DamagedRecord{"AStrayCell", "BlockState.3.9", "7",
+                                  "ModGame.LevelInfo.{}.BlockState.3.9: 7 is no state of a cell", 3, 9},
                     DamagedRecord{"AFlag", "isResolving", R"("yes")",
                                   "ModGame.LevelInfo.{}.isResolving: the text \"yes\" is not a bool", -1, -1},
+                    DamagedRecord{"ANullFlag", "isResolving", "null", "ModGame.LevelInfo.{}.isResolving: is null",
+                                  -1, -1},
+                    DamagedRecord{"AMissingFlag", "isResolving", nullptr,
+                                  "ModGame.LevelInfo.{}.isResolving: is missing", -1, -1},
                     DamagedRecord{"TheHintFlags", "Row_TipState", "5",
                                   "ModGame.LevelInfo.{}.Row_TipState: a number is not a list", -1, -1},
                     DamagedRecord{"TooFewHintFlags", "Row_TipState", "[true]",
                                   "ModGame.LevelInfo.{}.Row_TipState: 1 flag where the level has 10 lines",
                                   -1, -1}),
     [](const testing::TestParamInfo<DamagedRecord>& damage) { return damage.param.Name; });
+
+// A player well into the game, as the game itself saved them: six levels won and their pieces in the tray,
+// the adventure season open with a level of it won, a board of 10 and one of 35 half done, coins, and the
+// week's tasks under way.
+class RichPlayer : public KeptAside {
+protected:
+    static constexpr int Side = 10;
+    static constexpr int LargestSide = 35;
+
+    // From the moment at which the game saved them, as the first start of a test.
+    void LaunchRich() {
+        static const Played played = PlayRich();
+        Options.Now = played.Now;
+        files::Replace(DataFolder / "SaveData", played.Save);
+        Restart();
+    }
+
+    // The levels with a board in progress.
+    int HalfDone() { return LevelOfSide(Side); }
+    int LargeHalfDone() { return LevelOfSide(LargestSide); }
+
+private:
+    struct Played {
+        std::string Save;
+        std::int64_t Now;
+    };
+
+    Played PlayRich() {
+        LaunchInSeason();
+        WinProposedLevel();
+        Wait(3);
+        ComeHome();
+        for (int i = GameModule::UnLockActivityAdventureLevel; i < GameModule::UnLockActivityAdventureLevel + 6;
+             ++i) {
+            OpenLevel(GameModule::LevelSelectList[i]);
+            PassAdvert();
+            SolveLevel();
+            ContinueHome();
+            ComeHome();
+        }
+        for (const int level : {HalfDone(), LargeHalfDone()}) {
+            OpenLevel(level);
+            PassAdvert();
+            for (int row = 0; row < Side; ++row) TapCell({row, (3 * row) % Side});
+            Game().Key("Escape");
+            ComeHome();
+        }
+        Game().Quit();
+        return {files::Read(DataFolder / "SaveData"), wall_clock::UnixSeconds()};
+    }
+
+    // One that starting a level may open.
+    void PassAdvert() {
+        Wait(0.5);
+        if (IsShown("CloseAdvert")) Tap("CloseAdvert");
+        Wait(0.5);
+    }
+
+    void ComeHome() {
+        constexpr int MostSteps = 10;
+        for (int step = 0; step < MostSteps && Screens() != std::vector<std::string>{"UI/MainBoard", "UI/TopPanel"};
+             ++step) {
+            if (IsShown("CloseAdvert")) {
+                Tap("CloseAdvert");
+            } else {
+                Game().Key("Escape");
+            }
+            Wait(0.6);
+        }
+        ASSERT_EQ(Screens(), (std::vector<std::string>{"UI/MainBoard", "UI/TopPanel"}));
+    }
+};
+
+// What the game wrote is read whole: no start notes any of it, and so none keeps a copy.
+TEST_F(RichPlayer, IsNeverNotedInWhatTheGameWrote) {
+    constexpr int Starts = 10;
+    for (const bool isRich : {true, false}) {
+        SCOPED_TRACE(isRich ? "a rich player" : "a new player");
+        if (isRich) {
+            LaunchRich();
+            EXPECT_EQ(Progress().GetCompletedLevelNum(), 12);
+            EXPECT_EQ(Progress().ActivityAdventureStatus, LimitedTimeActivityStatus::Opening);
+        } else {
+            LaunchAtHome();
+        }
+        for (int start = 0; start < Starts; ++start) {
+            Restart();
+            EXPECT_TRUE(Game().TakeLog().Errors.empty());
+            EXPECT_FALSE(files::Exists(DataFolder / "SaveData.damaged-1"));
+        }
+        EXPECT_THAT(files::Read(DataFolder / "SaveData"), testing::Not(HasSubstr("null")));
+    }
+}
+
+// A cell in no state that the board knows would stay empty under every tap, and the level could not be won.
+TEST_F(KeptAside, AStrayCellReadsAsEmptyAndTheLevelIsWon) {
+    LaunchAtHome();
+    const int level = LevelOfSide(10);
+    OpenLevel(level);
+    const std::vector<BLpoint> filled = Puzzle().Answer().Cells();
+    const auto first = std::ranges::find_if(filled, [](BLpoint cell) { return Puzzle().Answer()[cell]; });
+    ASSERT_NE(first, filled.end());
+    TapCell(*first);
+    Game().Key("Escape");
+    Game().Quit();
+
+    JObject save = SaveFile();
+    save["ModGame"]["LevelInfo"][std::to_string(level)]["BlockState"][first->x][first->y] = 7;
+    const std::string bytes = save.ToString();
+    files::Replace(DataFolder / "SaveData", bytes);
+    Restart();
+    ExpectKeptAside(fmt::format("BlockState.{}.{}: 7 is no state of a cell", first->x, first->y),
+                    "SaveData.damaged-1", bytes, LString::UI_SAVE_PART_UNREADABLE);
+    OpenLevel(level);
+    EXPECT_EQ(Marks()[first->x][first->y], '.');
+    SolveLevel();
+    ContinueHome();
+    EXPECT_TRUE(Progress().GetLevelInfo(level)->isCompleted);
+}
+
+struct Edit {
+    const char* Name;
+    // Each replaces the first match of a pattern in the save's text.
+    std::vector<std::pair<std::string, std::string>> Changes;
+    // What the first error says.
+    const char* Error;
+    // What the edit costs, as modules or their members; the rest of the save is kept.
+    std::vector<std::string> Spoilt;
+};
+
+class EditedSave : public RichPlayer, public testing::WithParamInterface<Edit> {
+protected:
+    static std::string Edited(std::string bytes, const Edit& edit) {
+        for (const auto& [pattern, replacement] : edit.Changes) {
+            const std::regex from(pattern);
+            if (!std::regex_search(bytes, from)) throw std::logic_error(pattern + " is not in the save");
+            bytes = std::regex_replace(bytes, from, replacement, std::regex_constants::format_first_only);
+        }
+        return bytes;
+    }
+
+    static bool IsSpoilt(const std::string& module, const std::string& member) {
+        const std::vector<std::string>& spoilt = GetParam().Spoilt;
+        return std::ranges::count(spoilt, module) > 0 || std::ranges::count(spoilt, module + "." + member) > 0;
+    }
+};
+
+// One wrong byte costs only what it spoils: the rest is read and written again as it was, the save as it was
+// lies beside it, and the player is told where.
+TEST_P(EditedSave, CostsOnlyItself) {
+    LaunchRich();
+    Game().Quit();
+    const JObject clean = SaveFile();
+    const std::string bytes = Edited(files::Read(DataFolder / "SaveData"), GetParam());
+    files::Replace(DataFolder / "SaveData", bytes);
+
+    Restart();
+    ExpectKeptAside(GetParam().Error, "SaveData.damaged-1", bytes, LString::UI_SAVE_PART_UNREADABLE);
+    Game().Quit();
+    const JObject after = SaveFile();
+    for (const char* module : {"ModGame", "ModBag", "ModPlayer", "ModDailySign", "ModTask"}) {
+        for (const auto& [name, member] : clean[module].AsObject().Members()) {
+            if (IsSpoilt(module, name)) continue;
+            EXPECT_EQ(after[module][name].ToString(), member.ToString()) << module << "." << name;
+        }
+    }
+    EXPECT_EQ(files::Read(DataFolder / "SaveData.damaged-1"), bytes);
+
+    Restart();
+    EXPECT_TRUE(Game().TakeLog().Errors.empty());
+    EXPECT_FALSE(files::Exists(DataFolder / "SaveData.damaged-2"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Of, EditedSave,
+    testing::Values(
+        Edit{"ARootClosedEarly", {{R"(,("ModDailySign"))", "}$1"}}, "the end: more follows the save's object",
+             {"ModDailySign", "ModBag", "ModPlayer", "ModTask"}},
+        Edit{"AModuleNamedTwice", {{R"(,("ModPlayer"))", R"(,"ModBag":{},$1)"}}, "ModBag: is named twice",
+             {"ModBag"}},
+        Edit{"AMisspeltModule", {{R"("ModPlayer")", R"("ModPlayes")"}}, "ModPlayes: is the part of no module",
+             {"ModPlayer"}},
+        Edit{"AMisspeltMember", {{R"("LevelPassTimes")", R"("NevelPassTimes")"}},
+             "ModGame.NevelPassTimes: is no name that the game reads", {"ModGame.LevelPassTimes"}},
+        Edit{"AMisspeltSeasonEnd", {{R"("ActivityAdventureEndTime")", R"("ActivityAdventureEndTimf")"}},
+             "ModGame.ActivityAdventureEndTimf: is no name that the game reads", {"ModGame", "ModBag", "ModTask"}},
+        Edit{"AMisspeltTaskCount", {{R"("CompletePuzzle_5")", R"("CompletePuzzlf_5")"}},
+             "ModTask.Weekly.Stat.CompletePuzzlf_5: is the count of no task", {"ModTask"}},
+        Edit{"AMisspeltRecordFlag", {{R"("isRewarded")", R"("isRewardee")"}},
+             ".isRewardee: is no name that the game reads", {"ModGame.LevelInfo"}},
+        Edit{"ARecordOfNoRow", {{R"("PuzzleInfo":\{)", R"("PuzzleInfo":{"9999":{"IsUnlock":true},)"}},
+             "ModGame.PuzzleInfo.9999: is no name that the game reads", {}},
+        Edit{"ALevelNameGone", {{R"("LevelName":"[^"]*",("isCompleted":false,"isResolving":true))", "$1"}},
+             ": is missing", {"ModGame.LevelInfo"}},
+        Edit{"ANullLevelName", {{R"("LevelName":"[^"]*",("isCompleted":false,"isResolving":true))",
+                                 R"("LevelName":null,$1)"}},
+             "LevelName: is null", {"ModGame.LevelInfo"}},
+        Edit{"ACellBeyondEveryNumber", {{R"(("BlockState":\[\[)[0-9]+)", "$0199999999999999999999999"}},
+             ".BlockState.0.0: 99999999999999999999999 is a number that nothing holds", {"ModGame.LevelInfo"}},
+        Edit{"CoinsBeyondEveryNumber", {{R"(("ModBag":\{"1":\{"Amount":)[0-9]+)", "$011e400"}},
+             "ModBag.1.Amount: 1e400 is a number that nothing holds", {"ModBag"}},
+        Edit{"CoinsBeyondEveryWholeNumber", {{R"(("ModBag":\{"1":\{"Amount":)[0-9]+)", "$0199999999999999999999999"}},
+             "ModBag.1.Amount: 99999999999999999999999 is a number that nothing holds", {"ModBag"}},
+        Edit{"CoinsWithAFraction", {{R"(("ModBag":\{"1":\{"Amount":)[0-9]+)", "$01-7.5"}},
+             "ModBag.1.Amount: -7.5 is not a whole number", {"ModBag"}}),
+    [](const testing::TestParamInfo<Edit>& edit) { return edit.param.Name; });
 
 }  // namespace
 }  // namespace tallygrid

@@ -69,14 +69,17 @@ void TaskModule::ReadWeek(const SavedPart& weekly) {
     forEachFlagged("VipRewardGet", [](TaskInfo& task) { task.IsRewardVipGet = true; });
 }
 
-// A count that no task's checker keeps, such as one under a misspelt key, would be read by nothing.
-void TaskModule::NoteUnknownCounts(const SavedPart& stats) const {
+// A count that no task's checker keeps, such as one under a misspelt key, is read by nothing. It stays in the
+// copy of the save, and leaves the store.
+void TaskModule::NoteUnknownCounts(const SavedPart& stats) {
     std::set<std::string, std::less<>> kept;
     for (const auto& [id, task] : _taskInfoList) {
         if (task->TaskChecker) kept.insert(task->TaskChecker->StatKey());
     }
     for (const std::string& name : stats.Names()) {
-        if (!kept.contains(name)) stats.Note(name, "is the count of no task");
+        if (kept.contains(name)) continue;
+        stats.Note(name, "is the count of no task");
+        WeeklyStatValue.Remove(name);
     }
 }
 

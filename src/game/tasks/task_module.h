@@ -68,7 +68,7 @@ protected:
 
 private:
     void ReadWeek(const SavedPart& weekly);
-    void NoteUnknownCounts(const SavedPart& stats) const;
+    void NoteUnknownCounts(const SavedPart& stats);
     void StartCycle();
     void RefreshLeftTime();
 
