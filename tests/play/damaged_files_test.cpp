@@ -1,3 +1,4 @@
+#include "client/native/native_module.h"
 #include "engine/platform/files.h"
 #include "engine/platform/plain_text.h"
 #include "framework/localization/l_string.h"
@@ -256,6 +257,41 @@ INSTANTIATE_TEST_SUITE_P(
                                   "ModGame.LevelInfo.{}.Row_TipState: 1 flag where the level has 10 lines",
                                   -1, -1}),
     [](const testing::TestParamInfo<DamagedRecord>& damage) { return damage.param.Name; });
+
+class EditedPreferences : public PlayFixture {
+protected:
+    // The entries of the file, but for the moment of the last quit, which changes with every run.
+    std::map<std::string, std::string> Entries() const {
+        std::map<std::string, std::string> entries;
+        for (const std::string& line : plain_text::Split(files::Read(DataFolder / "Preferences"), '\n')) {
+            const std::vector<std::string> sides = plain_text::Split(line, '=');
+            if (sides.size() == 2 && sides[0] != "X_ALIVE") entries[sides[0]] = sides[1];
+        }
+        return entries;
+    }
+};
+
+// As an editor on another system may leave the file: with a byte-order mark, and lines that end in a lone CR.
+// Every entry is read as it was written, and the device keeps its identity.
+TEST_F(EditedPreferences, AreReadAsTheyWereWritten) {
+    Launch();
+    Wait(1);
+    const std::string identity = Client::Ins->Native->GetDeviceID();
+    Game().Quit();
+    const std::map<std::string, std::string> entries = Entries();
+    files::Replace(
+        DataFolder / "Preferences",
+        "\xEF\xBB\xBF" + plain_text::ReplaceAll(files::Read(DataFolder / "Preferences"), "\n", "\r"));
+
+    // So that an identity made anew would be another.
+    Options.Seed += 1;
+    Restart();
+    EXPECT_EQ(Client::Ins->Native->GetDeviceID(), identity);
+    Wait(2);
+    Game().Quit();
+    EXPECT_EQ(Entries(), entries);
+    EXPECT_FALSE(files::Exists(DataFolder / "Preferences.damaged-1"));
+}
 
 }  // namespace
 }  // namespace tallygrid
