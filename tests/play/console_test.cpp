@@ -3,6 +3,7 @@
 #include "engine/platform/device.h"
 #include "game/progress/game_module.h"
 #include "play/play_fixture.h"
+#include "support/read_only_folder.h"
 
 namespace tallygrid {
 namespace {
@@ -162,7 +163,7 @@ TEST_F(Console, TheBagCountsStaminaThatHasRefilled) {
 
 TEST_F(Console, AResetThatFailsSaysSo) {
     OpenWindow("重置");
-    std::filesystem::create_directory(device::DataFolder() / "SaveData.partial");
+    const ReadOnlyFolder readOnly(device::DataFolder());
     Press("重置数据");
     Wait(0.5);
     EXPECT_TRUE(IsTextShown("重置失败，存档未改动，请重新启动游戏"));

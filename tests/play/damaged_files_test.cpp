@@ -1,8 +1,9 @@
 #include <regex>
 
+#include "client/native/native_module.h"
 #include "engine/platform/files.h"
-#include "engine/platform/wall_clock.h"
 #include "engine/platform/plain_text.h"
+#include "engine/platform/wall_clock.h"
 #include "framework/localization/l_string.h"
 #include "framework/localization/localized_util.h"
 #include "play/season_fixture.h"
@@ -257,8 +258,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   "ModGame.LevelInfo.{}.BlockState.3.9: 7 is no state of a cell", 3, 9},
                     DamagedRecord{"AFlag", "isResolving", R"("yes")",
                                   "ModGame.LevelInfo.{}.isResolving: the text \"yes\" is not a bool", -1, -1},
-                    DamagedRecord{"ANullFlag", "isResolving", "null", "ModGame.LevelInfo.{}.isResolving: is null",
-                                  -1, -1},
+                    DamagedRecord{"ANullFlag", "isResolving", "null",
+                                  "ModGame.LevelInfo.{}.isResolving: is null", -1, -1},
                     DamagedRecord{"AMissingFlag", "isResolving", nullptr,
                                   "ModGame.LevelInfo.{}.isResolving: is missing", -1, -1},
                     DamagedRecord{"TheHintFlags", "Row_TipState", "5",
@@ -299,8 +300,8 @@ private:
         WinProposedLevel();
         Wait(3);
         ComeHome();
-        for (int i = GameModule::UnLockActivityAdventureLevel; i < GameModule::UnLockActivityAdventureLevel + 6;
-             ++i) {
+        for (int i = GameModule::UnLockActivityAdventureLevel;
+             i < GameModule::UnLockActivityAdventureLevel + 6; ++i) {
             OpenLevel(GameModule::LevelSelectList[i]);
             PassAdvert();
             SolveLevel();
@@ -327,7 +328,8 @@ private:
 
     void ComeHome() {
         constexpr int MostSteps = 10;
-        for (int step = 0; step < MostSteps && Screens() != std::vector<std::string>{"UI/MainBoard", "UI/TopPanel"};
+        for (int step = 0;
+             step < MostSteps && Screens() != std::vector<std::string>{"UI/MainBoard", "UI/TopPanel"};
              ++step) {
             if (IsShown("CloseAdvert")) {
                 Tap("CloseAdvert");
@@ -410,7 +412,8 @@ protected:
 
     static bool IsSpoilt(const std::string& module, const std::string& member) {
         const std::vector<std::string>& spoilt = GetParam().Spoilt;
-        return std::ranges::count(spoilt, module) > 0 || std::ranges::count(spoilt, module + "." + member) > 0;
+        return std::ranges::count(spoilt, module) > 0 ||
+               std::ranges::count(spoilt, module + "." + member) > 0;
     }
 };
 
@@ -442,37 +445,99 @@ TEST_P(EditedSave, CostsOnlyItself) {
 
 INSTANTIATE_TEST_SUITE_P(
     Of, EditedSave,
-    testing::Values(
-        Edit{"ARootClosedEarly", {{R"(,("ModDailySign"))", "}$1"}}, "the end: more follows the save's object",
-             {"ModDailySign", "ModBag", "ModPlayer", "ModTask"}},
-        Edit{"AModuleNamedTwice", {{R"(,("ModPlayer"))", R"(,"ModBag":{},$1)"}}, "ModBag: is named twice",
-             {"ModBag"}},
-        Edit{"AMisspeltModule", {{R"("ModPlayer")", R"("ModPlayes")"}}, "ModPlayes: is the part of no module",
-             {"ModPlayer"}},
-        Edit{"AMisspeltMember", {{R"("LevelPassTimes")", R"("NevelPassTimes")"}},
-             "ModGame.NevelPassTimes: is no name that the game reads", {"ModGame.LevelPassTimes"}},
-        Edit{"AMisspeltSeasonEnd", {{R"("ActivityAdventureEndTime")", R"("ActivityAdventureEndTimf")"}},
-             "ModGame.ActivityAdventureEndTimf: is no name that the game reads", {"ModGame", "ModBag", "ModTask"}},
-        Edit{"AMisspeltTaskCount", {{R"("CompletePuzzle_5")", R"("CompletePuzzlf_5")"}},
-             "ModTask.Weekly.Stat.CompletePuzzlf_5: is the count of no task", {"ModTask"}},
-        Edit{"AMisspeltRecordFlag", {{R"("isRewarded")", R"("isRewardee")"}},
-             ".isRewardee: is no name that the game reads", {"ModGame.LevelInfo"}},
-        Edit{"ARecordOfNoRow", {{R"("PuzzleInfo":\{)", R"("PuzzleInfo":{"9999":{"IsUnlock":true},)"}},
-             "ModGame.PuzzleInfo.9999: is no name that the game reads", {}},
-        Edit{"ALevelNameGone", {{R"("LevelName":"[^"]*",("isCompleted":false,"isResolving":true))", "$1"}},
-             ": is missing", {"ModGame.LevelInfo"}},
-        Edit{"ANullLevelName", {{R"("LevelName":"[^"]*",("isCompleted":false,"isResolving":true))",
-                                 R"("LevelName":null,$1)"}},
-             "LevelName: is null", {"ModGame.LevelInfo"}},
-        Edit{"ACellBeyondEveryNumber", {{R"(("BlockState":\[\[)[0-9]+)", "$0199999999999999999999999"}},
-             ".BlockState.0.0: 99999999999999999999999 is a number that nothing holds", {"ModGame.LevelInfo"}},
-        Edit{"CoinsBeyondEveryNumber", {{R"(("ModBag":\{"1":\{"Amount":)[0-9]+)", "$011e400"}},
-             "ModBag.1.Amount: 1e400 is a number that nothing holds", {"ModBag"}},
-        Edit{"CoinsBeyondEveryWholeNumber", {{R"(("ModBag":\{"1":\{"Amount":)[0-9]+)", "$0199999999999999999999999"}},
-             "ModBag.1.Amount: 99999999999999999999999 is a number that nothing holds", {"ModBag"}},
-        Edit{"CoinsWithAFraction", {{R"(("ModBag":\{"1":\{"Amount":)[0-9]+)", "$01-7.5"}},
-             "ModBag.1.Amount: -7.5 is not a whole number", {"ModBag"}}),
+    testing::Values(Edit{"ARootClosedEarly",
+                         {{R"(,("ModDailySign"))", "}$1"}},
+                         "the end: more follows the save's object",
+                         {"ModDailySign", "ModBag", "ModPlayer", "ModTask"}},
+                    Edit{"AModuleNamedTwice",
+                         {{R"(,("ModPlayer"))", R"(,"ModBag":{},$1)"}},
+                         "ModBag: is named twice",
+                         {"ModBag"}},
+                    Edit{"AMisspeltModule",
+                         {{R"("ModPlayer")", R"("ModPlayes")"}},
+                         "ModPlayes: is the part of no module",
+                         {"ModPlayer"}},
+                    Edit{"AMisspeltMember",
+                         {{R"("LevelPassTimes")", R"("NevelPassTimes")"}},
+                         "ModGame.NevelPassTimes: is no name that the game reads",
+                         {"ModGame.LevelPassTimes"}},
+                    Edit{"AMisspeltSeasonEnd",
+                         {{R"("ActivityAdventureEndTime")", R"("ActivityAdventureEndTimf")"}},
+                         "ModGame.ActivityAdventureEndTimf: is no name that the game reads",
+                         {"ModGame", "ModBag", "ModTask"}},
+                    Edit{"AMisspeltTaskCount",
+                         {{R"("CompletePuzzle_5")", R"("CompletePuzzlf_5")"}},
+                         "ModTask.Weekly.Stat.CompletePuzzlf_5: is the count of no task",
+                         {"ModTask"}},
+                    Edit{"AMisspeltRecordFlag",
+                         {{R"("isRewarded")", R"("isRewardee")"}},
+                         ".isRewardee: is no name that the game reads",
+                         {"ModGame.LevelInfo"}},
+                    Edit{"ARecordOfNoRow",
+                         {{R"("PuzzleInfo":\{)", R"("PuzzleInfo":{"9999":{"IsUnlock":true},)"}},
+                         "ModGame.PuzzleInfo.9999: is no name that the game reads",
+                         {}},
+                    Edit{"ALevelNameGone",
+                         {{R"("LevelName":"[^"]*",("isCompleted":false,"isResolving":true))", "$1"}},
+                         "LevelName: is missing",
+                         {"ModGame.LevelInfo"}},
+                    Edit{"ANullLevelName",
+                         {{R"("LevelName":"[^"]*",("isCompleted":false,"isResolving":true))",
+                           R"("LevelName":null,$1)"}},
+                         "LevelName: is null",
+                         {"ModGame.LevelInfo"}},
+                    Edit{"ACellBeyondEveryNumber",
+                         {{R"(("BlockState":\[\[)[0-9]+)", "$0199999999999999999999999"}},
+                         ".BlockState.0.0: 99999999999999999999999 is a number that nothing holds",
+                         {"ModGame.LevelInfo"}},
+                    Edit{"CoinsBeyondEveryNumber",
+                         {{R"(("ModBag":\{"1":\{"Amount":)[0-9]+)", "$011e400"}},
+                         "ModBag.1.Amount: 1e400 is a number that nothing holds",
+                         {"ModBag"}},
+                    Edit{"CoinsBeyondEveryWholeNumber",
+                         {{R"(("ModBag":\{"1":\{"Amount":)[0-9]+)", "$0199999999999999999999999"}},
+                         "ModBag.1.Amount: 99999999999999999999999 is a number that nothing holds",
+                         {"ModBag"}},
+                    Edit{"CoinsWithAFraction",
+                         {{R"(("ModBag":\{"1":\{"Amount":)[0-9]+)", "$01-7.5"}},
+                         "ModBag.1.Amount: -7.5 is not a whole number",
+                         {"ModBag"}}),
     [](const testing::TestParamInfo<Edit>& edit) { return edit.param.Name; });
+
+class EditedPreferences : public PlayFixture {
+protected:
+    // The entries of the file, but for the moment of the last quit, which changes with every run.
+    std::map<std::string, std::string> Entries() const {
+        std::map<std::string, std::string> entries;
+        for (const std::string& line : plain_text::Split(files::Read(DataFolder / "Preferences"), '\n')) {
+            const std::vector<std::string> sides = plain_text::Split(line, '=');
+            if (sides.size() == 2 && sides[0] != "X_ALIVE") entries[sides[0]] = sides[1];
+        }
+        return entries;
+    }
+};
+
+// As an editor on another system may leave the file: with a byte-order mark, and lines that end in a lone CR.
+// Every entry is read as it was written, and the device keeps its identity.
+TEST_F(EditedPreferences, AreReadAsTheyWereWritten) {
+    Launch();
+    Wait(1);
+    const std::string identity = Client::Ins->Native->GetDeviceID();
+    Game().Quit();
+    const std::map<std::string, std::string> entries = Entries();
+    files::Replace(
+        DataFolder / "Preferences",
+        "\xEF\xBB\xBF" + plain_text::ReplaceAll(files::Read(DataFolder / "Preferences"), "\n", "\r"));
+
+    // So that an identity made anew would be another.
+    Options.Seed += 1;
+    Restart();
+    EXPECT_EQ(Client::Ins->Native->GetDeviceID(), identity);
+    Wait(2);
+    Game().Quit();
+    EXPECT_EQ(Entries(), entries);
+    EXPECT_FALSE(files::Exists(DataFolder / "Preferences.damaged-1"));
+}
 
 }  // namespace
 }  // namespace tallygrid

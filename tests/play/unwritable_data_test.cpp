@@ -1,17 +1,14 @@
-#include <array>
 #include <csignal>
 #include <functional>
 #include <memory>
 
-#include <linux/capability.h>
 #include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 #include "engine/platform/files.h"
 #include "framework/localization/l_string.h"
 #include "framework/localization/localized_util.h"
 #include "play/puzzle_fixture.h"
+#include "support/read_only_folder.h"
 
 namespace tallygrid {
 namespace {
@@ -34,41 +31,6 @@ public:
 
 private:
     rlimit _usual{};
-};
-
-// Nothing can be made or replaced in the folder. Its mode alone does not stop a privileged user, who may
-// write anywhere while the capability to pass over file modes is in force: this thread sets that aside for
-// as long as the folder stays read-only.
-class ReadOnlyFolder {
-public:
-    explicit ReadOnlyFolder(std::filesystem::path folder) : _folder(std::move(folder)) {
-        std::filesystem::permissions(_folder, std::filesystem::perms::owner_write,
-                                     std::filesystem::perm_options::remove);
-        if (Capabilities(SYS_capget, _usual)) {
-            Sets lowered = _usual;
-            lowered[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
-            _isLowered = Capabilities(SYS_capset, lowered);
-        }
-    }
-    ~ReadOnlyFolder() {
-        if (_isLowered) Capabilities(SYS_capset, _usual);
-        std::filesystem::permissions(_folder, std::filesystem::perms::owner_write,
-                                     std::filesystem::perm_options::add);
-    }
-    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
-    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
-
-private:
-    using Sets = std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3>;
-
-    static bool Capabilities(long call, Sets& sets) {
-        __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
-        return syscall(call, &header, sets.data()) == 0;
-    }
-
-    std::filesystem::path _folder;
-    Sets _usual{};
-    bool _isLowered = false;
 };
 
 struct Obstacle {

@@ -1,11 +1,13 @@
 #include "engine/platform/preferences.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
 #include "engine/platform/plain_text.h"
+#include "engine/platform/utf8.h"
 #include "engine/platform/web_form.h"
 
 namespace tallygrid::preferences {
@@ -26,11 +28,13 @@ Store store;
 // Takes the sound lines of a damaged file too, so that one bad line loses one value.
 void Load() {
     const std::string text = files::ReadIfExists(store.File).value_or("");
+    // A file that went through an editor may begin with a byte-order mark, and end its lines in CR LF or in a
+    // lone CR. Written values are escaped, so a CR or LF of their own is never there, and the empty lines
+    // that CR LF leaves between them are no entries.
+    std::string lines(utf8::WithoutByteOrderMark(text));
+    std::ranges::replace(lines, '\r', '\n');
     bool isDamaged = false;
-    for (std::string line : plain_text::Split(text, '\n')) {
-        // A file that went through an editor may end its lines in CR LF. Written values are escaped, so a CR
-        // of their own is never there.
-        if (line.ends_with('\r')) line.pop_back();
+    for (const std::string& line : plain_text::Split(lines, '\n')) {
         const std::vector<std::string> sides = plain_text::Split(line, '=');
         if (sides.size() == 2) {
             store.Values[UnescapeUrl(sides[0])] = UnescapeUrl(sides[1]);

@@ -86,8 +86,10 @@ void ResManager::ReadDownloadDir() {
     _cachedSceneBundles.clear();
 
     // Should this fail, so will the first download, which reports it.
-    std::error_code ignored;
-    std::filesystem::create_directories(FullDownloadDir(), ignored);
+    try {
+        files::MakeFolder(FullDownloadDir());
+    } catch (const FileError&) {
+    }
     log::Guard([this] {
         for (const auto& file : files::List(FullDownloadDir())) _downloadedFiles[file.filename()] = file;
     });

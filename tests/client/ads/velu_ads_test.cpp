@@ -8,6 +8,7 @@
 #include "engine/graphics/bitmap.h"
 #include "engine/platform/files.h"
 #include "support/client_fixture.h"
+#include "support/folder_listing.h"
 #include "support/loopback_server.h"
 
 namespace tallygrid {
@@ -151,6 +152,21 @@ TEST_F(Promotion, OnlyAGoodPictureStaysInTheCache) {
     EXPECT_TRUE(LoadPicture()->ADTexture);
     const auto failure = StartsWith("Download Texture Fail! Error:");
     EXPECT_THAT(std::exchange(Log.Errors, {}), ElementsAre(failure, failure));
+}
+
+// Pictures behind a link in the place of their folder lie outside the data folder, and stay as they were.
+TEST_F(Promotion, APictureIsCachedInAFolderOfTheGamesOwn) {
+    const TempFolder outside;
+    files::Replace(outside / "7/picture", "outside");
+    std::filesystem::create_symlink(outside.Path(), DataFolder / "ADImages");
+    const auto kept = ListingOf(outside.Path());
+    StartAds();
+    Service.Answer("/7.png", Bitmap(4, 4).EncodePng());
+    EXPECT_TRUE(LoadPicture()->ADTexture);
+    EXPECT_EQ(ListingOf(outside.Path()), kept);
+    const std::vector<std::filesystem::path> cached = files::List(DataFolder / "ADImages/7");
+    ASSERT_EQ(cached.size(), 1u);
+    EXPECT_TRUE(IsOwnFile(DataFolder.Path(), cached[0].lexically_relative(DataFolder.Path())));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/platform/files.h"
 #include "framework/localization/l_string.h"
 #include "support/client_fixture.h"
+#include "support/read_only_folder.h"
 
 namespace tallygrid {
 namespace {
@@ -199,8 +200,8 @@ TEST_F(ClientTest, ASaveThatCannotBeSetAsideIsNotWrittenOver) {
 
 TEST_F(ClientTest, AFailedWriteIsReportedAndLeavesTheOldSave) {
     WriteSave(R"({"A":{"Value":5}})");
-    std::filesystem::create_directory(DataFolder / "SaveData.partial");
     Client& client = StartClient();
+    const ReadOnlyFolder readOnly(DataFolder.Path());
     A->Value = 6;
     client.Save();
     RunFrames();

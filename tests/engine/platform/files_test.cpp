@@ -1,10 +1,14 @@
 #include "engine/platform/files.h"
 
 #include <csignal>
+#include <functional>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include "engine/platform/device.h"
+#include "support/folder_listing.h"
+#include "support/log_capture.h"
 #include "support/temp_folder.h"
 
 namespace tallygrid {
@@ -12,6 +16,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::ThrowsMessage;
 
 TEST(Files, WritesIntoNewFoldersAndReadsBack) {
@@ -41,6 +46,135 @@ TEST(Files, AWriteThatRunsOutOfRoomLeavesTheOldFile) {
 
     EXPECT_EQ(files::Read(folder / "file"), "old");
     EXPECT_THAT(files::List(folder.Path()), ElementsAre(folder / "file"));
+}
+
+// A data folder beside one outside it, which holds "file" and "folder/file" and is never to change.
+class DataFolderTest : public testing::Test {
+protected:
+    DataFolderTest() {
+        files::Replace(Outside / "file", "outside");
+        files::Replace(Outside / "folder/file", "outside");
+        device::SetDataFolder(Data.Path());
+    }
+
+    TempFolder Data;
+    TempFolder Outside;
+    LogCapture Log;
+};
+
+// What a killed run, another program or a hand may have left in the data folder where the game writes.
+struct Leftover {
+    const char* Name;
+    // Given the data folder and the one outside.
+    std::function<void(const std::filesystem::path&, const std::filesystem::path&)> Make;
+    // The file that is then written, below the data folder.
+    const char* Written;
+    // Where a leftover that is no link is kept afterwards, with the bytes "mine" that it held; empty for a
+    // link.
+    const char* KeptAs;
+};
+
+class LeftoverFile : public DataFolderTest, public testing::WithParamInterface<Leftover> {
+public:
+    using Maker = decltype(Leftover::Make);
+
+    // A link in the data folder to a place in the folder outside.
+    static Maker Link(const char* name, const char* target) {
+        return [=](const std::filesystem::path& data, const std::filesystem::path& outside) {
+            std::filesystem::create_directories((data / name).parent_path());
+            std::filesystem::create_symlink(outside / target, data / name);
+        };
+    }
+    static Maker Folder(const char* name) {
+        return
+            [=](const std::filesystem::path& data, auto&) { files::Replace(data / name / "file", "mine"); };
+    }
+    static Maker File(const char* name) {
+        return [=](const std::filesystem::path& data, auto&) { files::Replace(data / name, "mine"); };
+    }
+};
+
+// The leftover is replaced, and nothing outside the data folder changes.
+TEST_P(LeftoverFile, IsReplacedAndNeverWrittenThrough) {
+    const Leftover& leftover = GetParam();
+    leftover.Make(Data.Path(), Outside.Path());
+    const auto outside = ListingOf(Outside.Path());
+
+    files::Replace(Data / leftover.Written, "new");
+    files::ReplaceQuickly(Data / leftover.Written, "newer");
+    EXPECT_EQ(ListingOf(Outside.Path()), outside);
+    EXPECT_TRUE(IsOwnFile(Data.Path(), leftover.Written));
+    EXPECT_EQ(files::Read(Data / leftover.Written), "newer");
+    EXPECT_FALSE(
+        std::filesystem::exists(std::filesystem::symlink_status(Data / leftover.Written += ".partial")));
+    if (*leftover.KeptAs) {
+        const std::filesystem::path kept = Data / leftover.KeptAs;
+        EXPECT_EQ(files::Read(std::filesystem::is_directory(kept) ? kept / "file" : kept), "mine");
+        EXPECT_THAT(Log.Errors, ElementsAre(HasSubstr("kept as " + kept.string())));
+    } else {
+        EXPECT_THAT(Log.Errors, IsEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Of, LeftoverFile,
+    testing::Values(
+        Leftover{"ADraftLinkedToAFile", LeftoverFile::Link("SaveData.partial", "file"), "SaveData", ""},
+        Leftover{"ADraftLinkedToAFolder", LeftoverFile::Link("SaveData.partial", "folder"), "SaveData", ""},
+        Leftover{"ADanglingDraft", LeftoverFile::Link("SaveData.partial", "missing"), "SaveData", ""},
+        Leftover{"ADraftThatIsAFolder", LeftoverFile::Folder("SaveData.partial"), "SaveData",
+                 "SaveData.partial.damaged-1"},
+        Leftover{"AFileLinkedAway", LeftoverFile::Link("Preferences", "file"), "Preferences", ""},
+        Leftover{"AFolderWhereTheFileGoes", LeftoverFile::Folder("Preferences"), "Preferences",
+                 "Preferences.damaged-1"},
+        Leftover{"AFolderLinkedAway", LeftoverFile::Link("Update", "folder"), "Update/file", ""},
+        Leftover{"ADanglingFolder", LeftoverFile::Link("tarvo", "missing"), "tarvo/session", ""},
+        Leftover{"AFolderFurtherDownLinkedAway", LeftoverFile::Link("tarvo/event", "folder"), "tarvo/event/1",
+                 ""},
+        Leftover{"AFileWhereAFolderGoes", LeftoverFile::File("ADImages"), "ADImages/7/1",
+                 "ADImages.damaged-1"}),
+    [](const testing::TestParamInfo<Leftover>& leftover) { return leftover.param.Name; });
+
+// What is appended to is a file of its own; another name for its bytes is not.
+TEST_F(DataFolderTest, AppendingNeverWritesThroughALinkOrAnotherName) {
+    std::filesystem::create_symlink(Outside / "file", Data / "linked");
+    std::filesystem::create_hard_link(Outside / "file", Data / "shared");
+    const auto outside = ListingOf(Outside.Path());
+
+    files::Append(Data / "linked", "+");
+    files::Append(Data / "shared", "+");
+    files::Append(Data / "shared", "+");
+    EXPECT_EQ(files::Read(Data / "linked"), "+");
+    EXPECT_EQ(files::Read(Data / "shared"), "outside++");
+    EXPECT_EQ(ListingOf(Outside.Path()), outside);
+    EXPECT_TRUE(IsOwnFile(Data.Path(), "linked"));
+    EXPECT_TRUE(IsOwnFile(Data.Path(), "shared"));
+}
+
+// A file in a folder that is a link is not the game's to delete, nor is what a link leads to.
+TEST_F(DataFolderTest, RemovingReachesNothingOutside) {
+    std::filesystem::create_symlink(Outside / "folder", Data / "Update");
+    std::filesystem::create_symlink(Outside / "file", Data / "SaveData");
+    const auto outside = ListingOf(Outside.Path());
+
+    files::Remove(Data / "Update/file");
+    files::Remove(Data / "SaveData");
+    EXPECT_EQ(ListingOf(Outside.Path()), outside);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(Data / "SaveData")));
+}
+
+// The data folder, and any folder outside it, is where the player put it.
+TEST_F(DataFolderTest, LinksToTheDataFolderOrOutsideItAreFollowed) {
+    const TempFolder links;
+    std::filesystem::create_symlink(Data.Path(), links / "data");
+    std::filesystem::create_symlink(Outside / "folder", links / "folder");
+    device::SetDataFolder(links / "data/deeper");
+
+    files::Replace(device::DataFolder() / "SaveData", "new");
+    files::Replace(links / "folder/shot.png", "new");
+    EXPECT_EQ(files::Read(Data / "deeper/SaveData"), "new");
+    EXPECT_EQ(files::Read(Outside / "folder/shot.png"), "new");
+    EXPECT_TRUE(std::filesystem::is_symlink(links / "data"));
 }
 
 }  // namespace

@@ -39,8 +39,17 @@ TEST(Preferences, ADamagedFileIsNamedAndItsSoundLinesAreKept) {
     EXPECT_THAT(log.Errors, testing::ElementsAre(testing::HasSubstr((folder / "Preferences").string())));
 }
 
-// As an editor on another system may leave the file: every value is read as it was written.
-TEST(Preferences, AFileWithCarriageReturnsIsReadWhole) {
+struct Spelling {
+    const char* Name;
+    const char* ByteOrderMark;
+    const char* LineEnd;
+};
+
+class PreferencesSpelt : public testing::TestWithParam<Spelling> {};
+
+// As an editor on another system may leave the file: every value is read as it was written, the first key
+// too.
+TEST_P(PreferencesSpelt, AreReadWhole) {
     const TempFolder folder;
     const TempFolder other;
     LogCapture log;
@@ -48,9 +57,11 @@ TEST(Preferences, AFileWithCarriageReturnsIsReadWhole) {
     preferences::SetString("UDID", "4c1d-77");
     preferences::SetInt("count", 12);
     const std::string written = files::Read(folder / "Preferences");
-    std::string crlf;
-    for (const char byte : written) crlf += byte == '\n' ? std::string("\r\n") : std::string(1, byte);
-    files::Replace(folder / "Preferences", crlf);
+    ASSERT_TRUE(written.starts_with("UDID="));
+    std::string spelt = GetParam().ByteOrderMark;
+    for (const char byte : written)
+        spelt += byte == '\n' ? std::string(GetParam().LineEnd) : std::string(1, byte);
+    files::Replace(folder / "Preferences", spelt);
     device::SetDataFolder(other.Path());
     EXPECT_FALSE(preferences::HasKey("UDID"));
 
@@ -59,6 +70,14 @@ TEST(Preferences, AFileWithCarriageReturnsIsReadWhole) {
     EXPECT_EQ(preferences::GetInt("count"), 12);
     EXPECT_TRUE(log.Errors.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    With, PreferencesSpelt,
+    testing::Values(Spelling{"LineFeeds", "", "\n"}, Spelling{"CarriageReturnsAndLineFeeds", "", "\r\n"},
+                    Spelling{"LoneCarriageReturns", "", "\r"},
+                    Spelling{"AByteOrderMark", "\xEF\xBB\xBF", "\n"},
+                    Spelling{"AByteOrderMarkAndLoneCarriageReturns", "\xEF\xBB\xBF", "\r"}),
+    [](const testing::TestParamInfo<Spelling>& spelling) { return spelling.param.Name; });
 
 }  // namespace
 }  // namespace tallygrid

@@ -5,8 +5,10 @@
 #include "engine/platform/device.h"
 #include "framework/resources/u_resources.h"
 #include "framework/security/md5_util.h"
+#include "support/folder_listing.h"
 #include "support/framework_fixture.h"
 #include "support/loopback_server.h"
+#include "support/read_only_folder.h"
 
 namespace tallygrid {
 namespace {
@@ -122,7 +124,7 @@ TEST_F(UpdateManagerTest, AWrongOrUnwritableDownloadFailsAndReplacesNothing) {
     EXPECT_THAT(Check(), ElementsAre("found 2.5", "failed"));
     EXPECT_EQ(files::Read(Downloaded("file")), "good");
 
-    std::filesystem::create_directory(Downloaded("blocked"));
+    const ReadOnlyFolder readOnly(ResManager::FullDownloadDir());
     Publish(1, {{"blocked", Offer("blocked", "a")}});
     EXPECT_THAT(Check(), ElementsAre("found 2.5", "failed"));
     EXPECT_EQ(Updater().PatchVersionCode(), 0);
@@ -168,6 +170,25 @@ TEST_F(UpdateManagerTest, DiscardsThePatchesOfAnotherVersionOrADamagedIndex) {
         EXPECT_THAT(files::List(ResManager::FullDownloadDir()), IsEmpty());
         EXPECT_EQ(Updater().PatchVersionCode(), 0);
     }
+}
+
+// Patches behind a link in the place of the download folder lie outside the data folder, and are not the
+// game's to delete or to write over.
+TEST_F(UpdateManagerTest, LeavesPatchesBehindALinkAsTheyWere) {
+    const TempFolder outside;
+    WriteDownload("file", "stale");
+    PatchIndex{.Version = GameVersion - 1, .PatchVersion = 3}.WriteToFile();
+    std::filesystem::rename(ResManager::FullDownloadDir(), outside / "patches");
+    std::filesystem::create_symlink(outside / "patches", ResManager::FullDownloadDir());
+    const auto kept = ListingOf(outside.Path());
+
+    Updater().Init(GameVersion, true);
+    EXPECT_EQ(Updater().PatchVersionCode(), 0);
+    Publish(1, {{"file", Offer("file", "fresh")}});
+    EXPECT_THAT(Check(), ElementsAre("found 2.5", "finished", "sound", "pass"));
+    EXPECT_EQ(ListingOf(outside.Path()), kept);
+    EXPECT_TRUE(IsOwnFile(DataFolder.Path(), "Update/file"));
+    EXPECT_EQ(files::Read(Downloaded("file")), "fresh");
 }
 
 TEST_F(UpdateManagerTest, ReportsAFailedCheck) {
