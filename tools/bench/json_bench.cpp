@@ -45,6 +45,17 @@ void JsonParseSave(benchmark::State& state) {
 }
 BENCHMARK(JsonParseSave)->Unit(benchmark::kMillisecond);
 
+// As the game reads its save, noting what the tree cannot show.
+void JsonParseSaveNoting(benchmark::State& state) {
+    const std::string text = Save(GridsIn300Kilobytes).ToString();
+    for (auto _ : state) {
+        JsonFindings findings;
+        benchmark::DoNotOptimize(JObject::ParseNoting(text, findings));
+    }
+    state.SetBytesProcessed(state.iterations() * std::ssize(text));
+}
+BENCHMARK(JsonParseSaveNoting)->Unit(benchmark::kMillisecond);
+
 void JsonWriteSave(benchmark::State& state) {
     const JObject save = Save(GridsIn300Kilobytes);
     for (auto _ : state) benchmark::DoNotOptimize(save.ToString());

@@ -7,6 +7,7 @@
 #include "client/core/utility.h"
 #include "engine/engine.h"
 #include "engine/platform/device.h"
+#include "engine/platform/files.h"
 #include "engine/platform/log.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/random.h"
@@ -22,11 +23,12 @@ namespace {
 
 constexpr int CompletedLevels = 750;
 
-// The modules that hold the player's state, started on the real tables and an empty data folder.
+// The modules that hold the player's state, started on the real tables and a data folder with `save`, if any.
 class StartedClient {
 public:
-    StartedClient() {
+    explicit StartedClient(std::string_view save = {}) {
         device::SetDataFolder(_dataFolder);
+        if (!save.empty()) files::Replace(_dataFolder / "SaveData", save);
         Client::SetModuleList([](Client& client) {
             client.AddModule(client.Event);
             client.AddModule(client.Item);
@@ -82,6 +84,25 @@ void BuildFullSave(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(Client::Ins->BuildSave().ToString().size());
 }
 BENCHMARK(BuildFullSave)->Unit(benchmark::kMillisecond);
+
+// A start of the modules from the save of a player who has done nearly everything, as read from the disk.
+void StartFromFullSave(benchmark::State& state) {
+    std::string save;
+    {
+        const StartedClient started;
+        PlayNearlyEverything(*Client::Ins->Game);
+        save = Client::Ins->BuildSave().ToString();
+    }
+    for (auto _ : state) {
+        const StartedClient started(save);
+        if (!Client::IsInited() || !Client::Ins->Damage().IsEmpty()) {
+            state.SkipWithError("the client did not start from the whole save");
+            return;
+        }
+    }
+    state.counters["bytes"] = static_cast<double>(save.size());
+}
+BENCHMARK(StartFromFullSave)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tallygrid
