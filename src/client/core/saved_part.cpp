@@ -66,13 +66,10 @@ void SaveDamage::NoteFindings(const JsonFindings& findings) {
     if (findings.IsTextAfterRoot) Note("the end", "more follows the save's object, and is not read");
 }
 
-void SaveDamage::Open(const std::string& place, const JToken& object) {
-    _opened.try_emplace(place, Opened{.Object = object});
-}
-
-void SaveDamage::Look(const std::string& place, std::string_view name) {
-    const auto opened = _opened.find(place);
-    if (opened != _opened.end() && !opened->second.Looked.contains(name)) opened->second.Looked.emplace(name);
+std::shared_ptr<SaveDamage::Opened> SaveDamage::Open(const std::string& place, const JObject& object) {
+    std::shared_ptr<Opened>& opened = _opened[place];
+    if (!opened) opened = std::make_shared<Opened>(object, std::vector<bool>(object.Count()));
+    return opened;
 }
 
 bool SaveDamage::IsNoted(std::string_view place) const {
@@ -86,11 +83,12 @@ bool SaveDamage::IsNoted(std::string_view place) const {
 
 void SaveDamage::NoteUnread() {
     for (const auto& [place, opened] : std::exchange(_opened, {})) {
-        for (const JMember& member : opened.Object.AsObject().Members()) {
+        int position = 0;
+        for (const JMember& member : opened->Object.Members()) {
+            if (opened->Looked.at(position++)) continue;
             const std::string memberPlace =
                 place.empty() ? member.Name : fmt::format("{}.{}", place, member.Name);
-            if (!opened.Looked.contains(member.Name) && !IsNoted(memberPlace))
-                Note(memberPlace, "is no name that the game reads");
+            if (!IsNoted(memberPlace)) Note(memberPlace, "is no name that the game reads");
         }
     }
 }
@@ -101,7 +99,7 @@ SavedPart::SavedPart(JToken part, std::string place, SaveDamage* damage, bool is
     : _part(part && (part.IsObject() || part.IsArray()) ? std::move(part) : JObject()),
       _place(std::move(place)),
       _damage(damage) {
-    if (_damage && isOpened && _part.IsObject()) _damage->Open(_place, _part);
+    if (_damage && isOpened && _part.IsObject()) _opened = _damage->Open(_place, _part.AsObject());
 }
 
 // The client itself knows which modules the save's members belong to.
@@ -141,12 +139,13 @@ std::vector<std::string> SavedPart::Names() const {
 JToken SavedPart::Lookup(std::string_view name) const {
     if (_part.IsArray()) {
         const std::optional<int> index = plain_text::ParseNumber<int>(name);
-        if (!index || *index < 0 || *index >= _part.Count()) return nullptr;
-    } else if (_damage) {
-        _damage->Look(_place, name);
+        return index && *index >= 0 && *index < _part.Count() ? _part[*index] : nullptr;
     }
-    JToken node = _part[name];
-    return node.IsNone() ? nullptr : node;
+    const JObject object = _part.AsObject();
+    const int position = object.PositionOf(name);
+    if (position < 0) return nullptr;
+    if (_opened) _opened->Looked.at(position) = true;
+    return object.Members().begin()[position].Node;
 }
 
 JToken SavedPart::Member(std::string_view name) const {

@@ -5,6 +5,7 @@
 #include <exception>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -29,24 +30,25 @@ public:
     bool IsEmpty() const { return _notes.empty(); }
     const std::vector<std::string>& Notes() const { return _notes; }
 
-    // The object at `place` is being read, and its member `name` has been looked at.
-    void Open(const std::string& place, const JToken& object);
-    void Look(const std::string& place, std::string_view name);
+    // An object of the save that is being read, with the members that its module has asked for, by their
+    // place among the object's members.
+    struct Opened {
+        JObject Object;
+        std::vector<bool> Looked;
+    };
+
+    // The object at `place` is being read; the same for each reader of it.
+    std::shared_ptr<Opened> Open(const std::string& place, const JObject& object);
     // Notes each member of an opened object that nobody looked at, and forgets the objects. A member that is
     // noted itself, or lies in a part that is, is passed over: it was not read at all.
     void NoteUnread();
 
 private:
-    struct Opened {
-        JToken Object;
-        std::set<std::string, std::less<>> Looked;
-    };
-
     bool IsNoted(std::string_view place) const;
 
     std::vector<std::string> _notes;
     std::set<std::string, std::less<>> _notedPlaces;
-    std::map<std::string, Opened, std::less<>> _opened;
+    std::map<std::string, std::shared_ptr<Opened>, std::less<>> _opened;
 };
 
 // A module's part of the save, or an object or a list below it, as its module reads it. A member that is
@@ -129,6 +131,8 @@ private:
     JToken _part;
     std::string _place;
     SaveDamage* _damage = nullptr;
+    // For an object of the save, what its readers have asked for.
+    std::shared_ptr<SaveDamage::Opened> _opened;
 };
 
 }  // namespace tallygrid

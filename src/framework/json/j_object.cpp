@@ -42,6 +42,10 @@ void JObject::Clear() {
     JsonNode::Get<MemberTable>(*this) = MemberTable();
 }
 
+int JObject::PositionOf(std::string_view name) const {
+    return JsonNode::Get<MemberTable>(*this).PositionOf(name);
+}
+
 std::vector<std::string> JObject::Keys() const {
     std::vector<std::string> keys;
     for (const JMember& member : Members()) keys.push_back(member.Name);

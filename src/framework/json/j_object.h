@@ -56,6 +56,8 @@ public:
     void Clear();
 
     std::vector<std::string> Keys() const;
+    // The place of the member `name` among `Members`, or -1 when there is none.
+    int PositionOf(std::string_view name) const;
     // For `for (const auto& [name, node] : json.Members())`. Add and remove no members during the loop.
     MemberRange Members() const;
 

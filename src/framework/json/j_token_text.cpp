@@ -32,6 +32,7 @@ private:
     JToken BuildObject(int depth) {
         JsonNode::CheckDepth(depth);
         JObject object;
+        if (_findings) _path.emplace_back();
         while (_reader.Read() && _reader.Token() == JsonToken::PropertyName) {
             std::string name = std::get<std::string>(_reader.Value());
             _reader.Read();
@@ -39,23 +40,26 @@ private:
                 object.Set(name, Build(depth + 1));
                 continue;
             }
-            _path.push_back(std::move(name));
-            if (JsonNode::Get<MemberTable>(object).Find(_path.back()))
+            _path.back().Name = std::move(name);
+            if (JsonNode::Get<MemberTable>(object).Find(_path.back().Name))
                 _findings->NamedTwice.push_back(Place());
-            object.Set(_path.back(), Build(depth + 1));
-            _path.pop_back();
+            // Building the member may move the path.
+            JToken member = Build(depth + 1);
+            object.Set(_path.back().Name, std::move(member));
         }
+        if (_findings) _path.pop_back();
         return object;
     }
 
     JToken BuildArray(int depth) {
         JsonNode::CheckDepth(depth);
         const std::size_t first = _pending.size();
+        if (_findings) _path.push_back({.IsIndex = true});
         while (_reader.Read() && _reader.Token() != JsonToken::ArrayEnd) {
-            if (_findings) _path.push_back(std::to_string(_pending.size() - first));
+            if (_findings) _path.back().Index = _pending.size() - first;
             _pending.push_back(JsonNode::OrNull(Build(depth + 1)));
-            if (_findings) _path.pop_back();
         }
+        if (_findings) _path.pop_back();
         const auto elements = _pending.begin() + static_cast<std::ptrdiff_t>(first);
         JToken array = JsonNode::Make<JsonNode::Elements>(std::make_move_iterator(elements),
                                                           std::make_move_iterator(_pending.end()));
@@ -80,14 +84,25 @@ private:
 
     std::string Place() const {
         std::string place;
-        for (const std::string& step : _path) place += (place.empty() ? "" : ".") + step;
+        for (const Step& step : _path) {
+            if (!place.empty()) place += '.';
+            place += step.IsIndex ? std::to_string(step.Index) : step.Name;
+        }
         return place;
     }
+
+    // Into an object by a member's name, or into an array by an element's position.
+    struct Step {
+        std::string Name;
+        std::size_t Index = 0;
+        bool IsIndex = false;
+    };
 
     JsonReader& _reader;
     JsonFindings* _findings;
     std::vector<JToken> _pending;
-    std::vector<std::string> _path;
+    // While findings are noted: the way from the root to the node being built.
+    std::vector<Step> _path;
 };
 
 struct NodeWriter {

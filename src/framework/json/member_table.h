@@ -20,6 +20,8 @@ public:
 
     std::span<const JMember> All() const { return _members; }
     const JToken* Find(std::string_view name) const;
+    // -1 when there is no such member.
+    int PositionOf(std::string_view name) const;
 
     void Store(std::string_view name, JToken node);
     void Remove(std::string_view name);
@@ -27,7 +29,6 @@ public:
 private:
     struct Index;
 
-    int PositionOf(std::string_view name) const;
     void RebuildIndex();
 
     std::vector<JMember> _members;
