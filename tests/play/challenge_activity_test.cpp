@@ -24,7 +24,10 @@ protected:
     }
 
     void Pick(int tile) {
-        if (IsShown(Tip)) Tap("ChallengePage/CellTip/BtnCloseTip");
+        if (IsShown(Tip)) {
+            Tap("ChallengePage/CellTip/BtnCloseTip");
+            LookBeforePressing();
+        }
         Tap(fmt::format("Challenge{}", tile));
         Wait(SlideSeconds);
     }

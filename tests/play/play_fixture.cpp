@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/graphics/text.h"
+#include "engine/input/finger.h"
 #include "engine/input/hit_test.h"
 #include "engine/input/pointer.h"
 #include "engine/platform/files.h"
@@ -50,6 +51,10 @@ void PlayFixture::LaunchAtHome(const JObject& save) {
     Stop();
     WriteSaveFile(whole);
     Restart();
+}
+
+void PlayFixture::LookBeforePressing() {
+    Wait(Finger::DoubleClickSeconds);
 }
 
 void PlayFixture::Tap(std::string_view path) {

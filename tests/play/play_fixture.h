@@ -31,6 +31,9 @@ protected:
 
     Driver& Game() { return *_driver; }
     void Wait(double seconds) { Game().Wait(seconds); }
+    // As a player who looks before pressing again, so that the next press begins a quick sequence of its own:
+    // one soon after a click that closed or opened something nearby would reach nothing.
+    void LookBeforePressing();
     // Throws when a press there would not reach the object or the button that it belongs to.
     void Tap(std::string_view path);
     // With finger 0, in a few steps, and at rest before it lifts. Places are window pixels.

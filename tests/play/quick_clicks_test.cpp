@@ -16,8 +16,8 @@ constexpr int House = 42;
 constexpr double PageSeconds = 0.6;
 
 // Quick sequences of clicks, by real input. `Click` takes three frames, 0.05 s, a click, so that the clicks
-// of one call, and a press at once after it, form a quick sequence wherever they are within the drag
-// threshold.
+// of one call, and a press at once after it, form a quick sequence wherever they are within 100 reference
+// pixels, 50 window pixels, of the first.
 class QuickClicks : public SeasonFixture {
 protected:
     void Click(Vec2 place, int times) {
@@ -104,6 +104,99 @@ TEST_F(QuickClicks, ThreeTapsOnALevelTipsPlayFillNoCell) {
     EXPECT_THAT(Marks(), Each("....."));
 }
 
+// A hurried hand's clicks on one button stray from one another by more than a drag's threshold: in window
+// pixels from its centre, at 540 x 960 half the reference pixels.
+struct Straying {
+    const char* Name;
+    std::vector<Vec2> Offsets;
+};
+const Straying HurriedWays[] = {
+    {"back and forth sideways", {{0, 0}, {11, 0}, {0, 0}}},
+    {"drifting one way", {{0, 0}, {11, 0}, {22, 0}}},
+    {"up and down", {{0, 0}, {0, 11}, {0, 0}}},
+};
+
+// Each button's first click closes what it is on or opens something over it, and the later clicks of a
+// hurried hand would land on what lay beneath or on what opened. None of them orders anything, and only the
+// first click of Watch for x3 asks for a video.
+TEST_F(QuickClicks, HurriedClicksOnAButtonActOnceAndReachNothingThatTheFirstUncoveredOrOpened) {
+    struct Case {
+        const char* Name;
+        std::function<void()> Open;
+        const char* Button;
+        std::function<void()> Check;
+        int Videos = 0;
+    };
+    int coins = 0;
+    const Case cases[] = {
+        {"the order's Buy, over the 400-diamond pack",
+         [this] {
+             OpenShopPage();
+             Tap("Gift/BtnBuy");
+         },
+         "ConfirmOrder", [this] { EXPECT_EQ(Saved(ItemType::Diamond), StartDiamonds + 1000); }},
+        {"the order's Buy of a coin pack in the shop dialog, over the 2800-coin pack",
+         [&] {
+             LaunchAtHome();
+             Tap("BtnCoin");
+             Wait(0.5);
+             coins = Coins().Amount;
+             Tap("Coins/Tiles/Pack1/BtnBuy");
+         },
+         "ConfirmOrder", [&] { EXPECT_EQ(Saved(ItemType::Gold), coins + 1000); }},
+        {"the shop's Back, over a level",
+         [this] {
+             LaunchAtHome();
+             OpenLevel(House);
+             Tap("BtnCoin");
+         },
+         "ShopDialog/BtnBack",
+         [this] { EXPECT_THAT(Screens(), ElementsAre("UI/GameBoard", "UI/TopPanel")); }},
+        {"the level tip's close, over the tiles", [this] { LaunchAtHome(); }, "BtnCloseTip",
+         [this] { EXPECT_FALSE(IsShown("CellTip")); }},
+        {"the video's Skip, over the finish dialog's Watch for x3",
+         [this] {
+             LaunchAtHome();
+             AwaitFinishDialog();
+             Tap("BtnAds");
+         },
+         "SkipVideo",
+         [this] {
+             EXPECT_FALSE(IsShown("SkipVideo"));
+             EXPECT_TRUE(IsShown("BtnAds"));
+         }},
+        {"the finish dialog's Watch for x3, under the video's Skip",
+         [&] {
+             LaunchAtHome();
+             AwaitFinishDialog();
+             coins = Coins().Amount + 2 * Progress().GetLevelData(House)->RewardAmount;
+         },
+         "BtnAds",
+         [&] {
+             EXPECT_TRUE(IsShown("SkipVideo"));
+             Wait(6);
+             EXPECT_EQ(Coins().Amount, coins);
+         },
+         1},
+    };
+    for (const Case& press : cases) {
+        for (const Straying& way : HurriedWays) {
+            SCOPED_TRACE(fmt::format("{}, {}", press.Name, way.Name));
+            press.Open();
+            Wait(0.5);
+            HostCallNames();
+            const Vec2 button = CenterOf(press.Button);
+            for (const Vec2 offset : way.Offsets) Game().Tap(button + offset);
+            Wait(1);
+            const std::vector<std::string> asked = HostCallNames();
+            EXPECT_EQ(std::ranges::count(asked, "order"), 0);
+            EXPECT_EQ(std::ranges::count(asked, "showVideoAds"), press.Videos);
+            EXPECT_FALSE(IsShown("ConfirmOrder"));
+            press.Check();
+        }
+    }
+}
+
 TEST_F(QuickClicks, ASwipeFromWhereTheLevelTipWasJustClosedTurnsThePage) {
     LaunchAtHome();
     ASSERT_EQ(Progress().CurrentMenuType, MenuType::Puzzle);
@@ -137,6 +230,17 @@ TEST_F(QuickClicks, QuickPressesOnWhatWasThereAllCount) {
             Game().Tap(border - Vec2(3, 0));
             Game().Tap(border + Vec2(3, 0));
             EXPECT_TRUE(Marks()[row].starts_with("##"));
+        },
+        [this] {
+            SCOPED_TRACE(
+                "quick taps on neighbouring cells of a large board, each further than a drag from the "
+                "last, fill each");
+            OpenLevel(LevelOfSide(35));
+            const std::vector<std::string> marks = Marks();
+            const auto isEmptyAtFirst = [](const std::string& row) { return row.starts_with("...."); };
+            const int row = static_cast<int>(std::ranges::find_if(marks, isEmptyAtFirst) - marks.begin());
+            for (int column = 0; column < 4; ++column) TapCell({row, column});
+            EXPECT_TRUE(Marks()[row].starts_with("####"));
         },
         [this] {
             SCOPED_TRACE("undo pressed thrice takes back three strokes");

@@ -30,7 +30,7 @@ void ShopFixture::SkipVideo(std::string_view button) {
 }
 
 void ShopFixture::AnswerHost(std::string_view panelButton) {
-    Wait(PanelSeconds);
+    LookBeforePressing();
     Tap(panelButton);
     Wait(PanelSeconds);
 }

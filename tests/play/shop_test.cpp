@@ -308,6 +308,7 @@ protected:
         EXPECT_EQ(IsTextShown(FailureTip), tellsFailure) << button;
         const JArray goods = JArray::Parse(fmt::format("[[1001,{}]]", coins));
         Serve("getpayresult", JArray{JObject{{"payload", goods}, {"count", 1}}});
+        LookBeforePressing();
         Buy(button);
         Serve("getpayresult", JArray());
         EXPECT_EQ(Saved(ItemType::Gold), before + coins) << button;

@@ -70,6 +70,7 @@ TEST_F(WeeklyTasks, VipRewardsOpenTheOfferUntilThePlayerIsOne) {
     EXPECT_TRUE(IsShown("VipBadge"));
     Tap(Row(FiveLevels) + "ObjVip");
     EXPECT_TRUE(IsShown(Row(FiveLevels) + "ObjFree/Tip"));
+    LookBeforePressing();
     Tap(Row("Make any purchase") + "ObjOnlyVip");
     Wait(2);
     EXPECT_EQ(Coins(), "400");

@@ -11,7 +11,8 @@ namespace {
 // Well below the smallest cell, in reference pixels.
 constexpr float HoverStep = 6;
 constexpr int MostHoverSteps = 600;
-// How far, in reference pixels, the presses of one sequence may stray from its first.
+// How far, in reference pixels, the presses of one sequence may stray from its first, wherever the one before
+// it landed.
 constexpr float SequenceReach = 5 * Finger::DragThreshold;
 
 // An object that was hidden meanwhile still hears how its press or drag ends.
@@ -117,7 +118,6 @@ void Finger::Up() {
 
     _lastClicked = isClick ? _pressTarget : nullptr;
     _lastReleaseTime = frame_time::UnscaledTime();
-    _lastReleasePosition = _position;
     _isInSequence = !_hasTravelled;
     // Closing is being destroyed, hidden, or shut to input, as a dialog is from the moment it starts to go.
     if (isClick && (!_pressTarget || !_pressTarget->IsActive() || !HearsInput(*_pressTarget)))
@@ -127,8 +127,10 @@ void Finger::Up() {
 }
 
 bool Finger::ContinuesSequence(Vec2 position) const {
+    // Only time chains the presses within the reach: a hurried hand's taps stray from one another by many
+    // times the drag threshold.
     return _isInSequence && frame_time::UnscaledTime() - _lastReleaseTime < DoubleClickSeconds &&
-           Length(position - _lastReleasePosition) < DragThreshold && _sequenceReach.Contains(position);
+           _sequenceReach.Contains(position);
 }
 
 void Finger::BeginSequence(Vec2 position) {

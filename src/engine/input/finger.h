@@ -11,7 +11,9 @@ namespace tallygrid {
 // It guards quick sequences of clicks, so that the later clicks of a double or triple click meant for one
 // button cannot land on what its first click uncovered or brought up under the finger, as a careful dialog
 // ignores presses for a moment after it appears. A sequence is a chain of presses, each within the double-
-// click time and the drag threshold of the release before it. A later press of a sequence reaches nothing
+// click time of the release before it and all within reach of its first, however far each lands from the
+// one before, as a hurried hand strays much further than a drag needs. A later press of a sequence reaches
+// nothing:
 // - once a click of the sequence has closed what it was on: the press would meet whatever lay beneath; or
 // - when what it would press could not be pressed there as the sequence began: a panel or a dialog that
 //   opened since, or the page of a screen that covered the one below.
@@ -56,7 +58,6 @@ private:
     Ref<SceneObject> _dragTarget;
     Ref<SceneObject> _lastClicked;
     double _lastReleaseTime = 0;
-    Vec2 _lastReleasePosition{0};
 
     // The sequence that the last release belongs to, if it was no drag.
     bool _isInSequence = false;

@@ -157,14 +157,15 @@ TEST_F(Input, TheLaterPressesOfAQuickSequenceThatClosedItsTargetReachNothing) {
         Tap(Middle + Vec2(10, 0));
         Tap(Middle + Vec2(20, 0));
         EXPECT_THAT(TakeHeard(), ElementsAre(how + " click")) << how;
-        // Each press is near the release before it, and soon after it.
+        // Each press is soon after the release before it, and within reach of the first.
         RunFor(0.25f);
         Tap(Middle + Vec2(30, 0));
         EXPECT_THAT(TakeHeard(), IsEmpty()) << how;
         Tap(Middle + Vec2(100, 0));
         EXPECT_THAT(TakeHeard(), ElementsAre("Beneath down", "Beneath up", "Beneath click 1")) << how;
         root.Destroy();
-        RunFrames();
+        // Past the sequence of that last press, within whose reach the next begins.
+        RunFor(0.3f);
     }
 
     build("Destroyed");
@@ -206,6 +207,34 @@ TEST_F(Input, APressThatStraysFarFromTheFirstOfItsSequenceBeginsAnother) {
     EXPECT_THAT(TakeHeard(), ElementsAre("Shown opens"));
     Tap(Middle + Vec2(105, 0));
     EXPECT_THAT(TakeHeard(), ElementsAre("Panel down", "Panel up", "Panel click 1"));
+}
+
+// A hurried hand's presses stray from one another by more than a drag needs, though not far from the first.
+TEST_F(Input, AQuickSequenceHoldsWhereverInItsReachItsPressesLand) {
+    const std::pair<const char*, std::vector<Vec2>> ways[] = {
+        {"back and forth sideways", {{22, 0}, {0, 0}, {22, 0}}},
+        {"drifting one way", {{25, 0}, {50, 0}, {75, 0}, {99, 0}}},
+        {"up and down", {{0, 22}, {0, -22}, {0, 22}}},
+        {"from corner to corner of its reach", {{-99, -99}, {99, 99}, {99, -99}}},
+    };
+    // What the first press closes or opens, and all that the sequence then hears.
+    const std::pair<const char*, const char*> guards[] = {
+        {"<Image id='Beneath' size='600'><Presses/></Image><Image id='Destroyed'><ClosesOnClick/></Image>",
+         "Destroyed click"},
+        {"<Image id='Shown' size='600'><OpensOnClick/></Image><Image id='Panel' active='false' "
+         "size='300'><Presses/></Image>",
+         "Shown opens"},
+    };
+    for (const auto& [content, heardOnly] : guards) {
+        for (const auto& [way, offsets] : ways) {
+            SceneObject& root = Build(fmt::format("<Object>{}</Object>", content));
+            Tap(Middle);
+            for (const Vec2 offset : offsets) Tap(Middle + offset);
+            EXPECT_THAT(TakeHeard(), ElementsAre(heardOnly)) << heardOnly << ", " << way;
+            root.Destroy();
+            RunFor(0.3f);
+        }
+    }
 }
 
 TEST_F(Input, ASwallowedPressThatTravelsIsAnOrdinaryDragThatDoesNotClick) {
