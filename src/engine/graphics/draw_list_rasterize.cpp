@@ -56,8 +56,9 @@ private:
     std::int64_t _x, _y, _dx, _dy;
 };
 
-void DrawTriangle(Bitmap& frame, const Texture& source, const Rect& clip, const Vertex& a, Vertex b,
-                  Vertex c) {
+// Flattened, as the helpers that it calls for every pixel are worth inlining whatever their size.
+[[gnu::flatten]] void DrawTriangle(Bitmap& frame, const Texture& source, const Rect& clip, const Vertex& a,
+                                   Vertex b, Vertex c) {
     if (Edge(a.Position, b.Position).Weight(c.Position) < 0) std::swap(b, c);
     const Edge sides[] = {{b.Position, c.Position}, {c.Position, a.Position}, {a.Position, b.Position}};
     const float area = static_cast<float>(sides[2].Weight(c.Position));
@@ -68,17 +69,26 @@ void DrawTriangle(Bitmap& frame, const Texture& source, const Rect& clip, const 
     if (area <= 0 || bounds.IsEmpty()) return;
 
     for (int y = static_cast<int>(bounds.Min.y); y < bounds.Max.y; ++y) {
+        // A row crosses a triangle once.
+        bool isWithin = false;
         for (int x = static_cast<int>(bounds.Min.x); x < bounds.Max.x; ++x) {
             const Vec2 center{x + 0.5f, y + 0.5f};
             const std::int64_t weights[] = {sides[0].Weight(center), sides[1].Weight(center),
                                             sides[2].Weight(center)};
-            if (!sides[0].Admits(weights[0]) || !sides[1].Admits(weights[1]) || !sides[2].Admits(weights[2]))
+            if (!sides[0].Admits(weights[0]) || !sides[1].Admits(weights[1]) ||
+                !sides[2].Admits(weights[2])) {
+                if (isWithin) break;
                 continue;
+            }
+            isWithin = true;
             const auto mix = [&](auto atA, auto atB, auto atC) {
                 return atA + (atB - atA) * (weights[1] / area) + (atC - atA) * (weights[2] / area);
             };
             const Channels tint = mix(ChannelsOf(a.Tint), ChannelsOf(b.Tint), ChannelsOf(c.Tint));
-            Blend(frame.At(x, y), Sample(source, mix(a.Uv, b.Uv, c.Uv)) * tint / 255.f);
+            // What is not seen leaves the pixel as it was.
+            if (tint.a <= 0) continue;
+            const Channels color = Sample(source, mix(a.Uv, b.Uv, c.Uv)) * tint / 255.f;
+            if (color.a > 0) Blend(frame.At(x, y), color);
         }
     }
 }
