@@ -71,6 +71,10 @@ void PutInTray() {
     }
 }
 
+const ScreenRoute& RouteNamed(std::string_view name) {
+    return *std::ranges::find_if(ScreenRoutes, [&](const ScreenRoute& known) { return known.Name == name; });
+}
+
 // Until the game shows no frame for a while.
 void AwaitStill(Launched& game) {
     for (int wait = 0; wait < MostWaits && game.CountShownFrames(StillSeconds) > 0; ++wait) {
@@ -96,8 +100,7 @@ void WindowStill(benchmark::State& state, const StillScreen& screen) {
         state.SkipWithError(problem->c_str());
         return;
     }
-    const ScreenRoute& route = *std::ranges::find_if(
-        ScreenRoutes, [&](const ScreenRoute& known) { return std::string_view(known.Name) == screen.Route; });
+    const ScreenRoute& route = RouteNamed(screen.Route);
     const std::int64_t now = ComputerUnixSeconds();
     GameAtHome twin(screen.IsOnline, Player::Newcomer, now);
     const DataFolderAtHome data(now);
@@ -139,10 +142,8 @@ void WindowStill(benchmark::State& state, const StillScreen& screen) {
 }
 
 // How far a channel of the window's pixel may lie from that of drive's: a graphics card rounds its filtering
-// and blending otherwise, and may take a pixel whose centre lies on an edge for the other side.
+// and blending otherwise.
 constexpr int ChannelSlack = 8;
-// The pixels beyond that slack which a graphics card may give.
-constexpr std::int64_t MostUnlikePixels = 0;
 
 // The pixels of the window's picture that lie beyond the slack from drive's, and the farthest channel.
 std::pair<std::int64_t, int> Unlike(const Bitmap& shown, const Bitmap& drawn) {
@@ -191,7 +192,7 @@ void WindowLikeDrive(benchmark::State& state, const ScreenRoute& route) {
     state.counters["FarthestChannel"] = unlike.second;
     const std::string problem =
         fmt::format("{} pixels of the window lie beyond {} from drive's picture", unlike.first, ChannelSlack);
-    if (unlike.first > MostUnlikePixels) state.SkipWithError(problem.c_str());
+    if (unlike.first > 0) state.SkipWithError(problem.c_str());
 }
 
 // The catalogue's second page and the jigsaw page, with their arrows up and down.
@@ -199,9 +200,8 @@ constexpr const char* ScreensLikeDrive[]{"HomePuzzles", "HomeJigsaw"};
 
 const bool registered = [] {
     for (const char* name : ScreensLikeDrive) {
-        const ScreenRoute& route = *std::ranges::find_if(
-            ScreenRoutes, [&](const ScreenRoute& known) { return std::string_view(known.Name) == name; });
-        benchmark::RegisterBenchmark((std::string("WindowLikeDrive/") + name).c_str(), WindowLikeDrive, route)
+        benchmark::RegisterBenchmark((std::string("WindowLikeDrive/") + name).c_str(), WindowLikeDrive,
+                                     RouteNamed(name))
             ->Iterations(1)
             ->Unit(benchmark::kSecond);
     }
