@@ -1,5 +1,6 @@
 #include "bench/window_input.h"
 
+#include <bit>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +23,50 @@ std::string Xdotool(const std::string& arguments) {
     for (size_t count; (count = std::fread(bytes, 1, sizeof bytes, pipe)) > 0;) output.append(bytes, count);
     if (pclose(pipe) != 0) throw std::runtime_error("xdotool " + arguments + " failed");
     return output;
+}
+
+std::string ShootWindow(const std::string& window) {
+    std::FILE* pipe = popen(("xwd -silent -id " + window).c_str(), "r");
+    if (!pipe) throw std::runtime_error("cannot run xwd");
+    std::string image;
+    char bytes[1 << 16];
+    for (size_t count; (count = std::fread(bytes, 1, sizeof bytes, pipe)) > 0;) image.append(bytes, count);
+    if (pclose(pipe) != 0 || image.empty()) throw std::runtime_error("xwd cannot read the window");
+    return image;
+}
+
+Bitmap PictureOfShot(std::string_view shot) {
+    // The header is of 32-bit words, the most significant byte first, and the name of the window follows it.
+    const auto word = [&](size_t index) {
+        if (shot.size() < (index + 1) * 4) throw std::runtime_error("the shot is cut short");
+        std::uint32_t value = 0;
+        for (size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<std::uint8_t>(shot[index * 4 + i]);
+        return value;
+    };
+    const std::uint32_t headerSize = word(0), width = word(4), height = word(5), byteOrder = word(7),
+                        bitsPerPixel = word(11), bytesPerLine = word(12), redMask = word(14),
+                        greenMask = word(15), blueMask = word(16), colours = word(19);
+    if (bitsPerPixel != 32) throw std::runtime_error("the shot is not of 32 bits a pixel");
+    const size_t first = headerSize + colours * 12;
+    if (shot.size() < first + static_cast<size_t>(bytesPerLine) * height)
+        throw std::runtime_error("the shot is cut short");
+    const auto channel = [](std::uint32_t value, std::uint32_t mask) {
+        return static_cast<std::uint8_t>((value & mask) >> std::countr_zero(mask));
+    };
+    Bitmap picture(static_cast<int>(width), static_cast<int>(height));
+    for (std::uint32_t y = 0; y < height; ++y) {
+        for (std::uint32_t x = 0; x < width; ++x) {
+            const char* at = shot.data() + first + static_cast<size_t>(y) * bytesPerLine + x * 4;
+            std::uint32_t value = 0;
+            for (int i = 0; i < 4; ++i) {
+                const auto byte = static_cast<std::uint8_t>(at[byteOrder == 0 ? 3 - i : i]);
+                value = value << 8 | byte;
+            }
+            picture.At(static_cast<int>(x), static_cast<int>(y)) = {
+                channel(value, redMask), channel(value, greenMask), channel(value, blueMask), 255};
+        }
+    }
+    return picture;
 }
 
 namespace {

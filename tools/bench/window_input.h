@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bench/game_at_home.h"
+#include "engine/graphics/bitmap.h"
 
 namespace tallygrid {
 
@@ -20,6 +21,11 @@ constexpr double FrameSeconds = 1.0 / 60;
 std::string Xdotool(const std::string& arguments);
 // Why the real game cannot open its window here, if it cannot.
 std::optional<std::string> WindowProblem();
+
+// The window's pixels as the display has them, as xwd writes them.
+std::string ShootWindow(const std::string& window);
+// The picture in such a shot of a true-colour display.
+Bitmap PictureOfShot(std::string_view shot);
 
 // A settings file that points the clock at a closed port of this machine, so that no request leaves it.
 class LoopbackSettings {

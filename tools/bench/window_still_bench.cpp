@@ -71,15 +71,8 @@ void PutInTray() {
     }
 }
 
-// The window's pixels as the display has them.
-std::string Shot(const std::string& window) {
-    std::FILE* pipe = popen(("xwd -silent -id " + window).c_str(), "r");
-    if (!pipe) throw std::runtime_error("cannot run xwd");
-    std::string image;
-    char bytes[1 << 16];
-    for (size_t count; (count = std::fread(bytes, 1, sizeof bytes, pipe)) > 0;) image.append(bytes, count);
-    if (pclose(pipe) != 0 || image.empty()) throw std::runtime_error("xwd cannot read the window");
-    return image;
+const ScreenRoute& RouteNamed(std::string_view name) {
+    return *std::ranges::find_if(ScreenRoutes, [&](const ScreenRoute& known) { return known.Name == name; });
 }
 
 // Until the game shows no frame for a while.
@@ -107,8 +100,7 @@ void WindowStill(benchmark::State& state, const StillScreen& screen) {
         state.SkipWithError(problem->c_str());
         return;
     }
-    const ScreenRoute& route = *std::ranges::find_if(
-        ScreenRoutes, [&](const ScreenRoute& known) { return std::string_view(known.Name) == screen.Route; });
+    const ScreenRoute& route = RouteNamed(screen.Route);
     const std::int64_t now = ComputerUnixSeconds();
     GameAtHome twin(screen.IsOnline, Player::Newcomer, now);
     const DataFolderAtHome data(now);
@@ -129,7 +121,7 @@ void WindowStill(benchmark::State& state, const StillScreen& screen) {
         const std::string window = WindowOf(game);
         GiveInWindow(twin.Given(), window, 0);
         AwaitStill(game);
-        const std::string atRest = Shot(window);
+        const std::string atRest = ShootWindow(window);
         if (screen.Lifted) {
             // Each step in a frame of its own.
             Xdotool(fmt::format(
@@ -137,11 +129,11 @@ void WindowStill(benchmark::State& state, const StillScreen& screen) {
                 "sleep 0.2 mouseup 1",
                 window, lifted.x, lifted.y, lifted.y - Lift));
             AwaitStill(game);
-            differing += DifferingPixels(atRest, Shot(window));
+            differing += DifferingPixels(atRest, ShootWindow(window));
         }
         Xdotool(fmt::format("windowunmap --sync {0} windowmap --sync {0}", window));
         AwaitStill(game);
-        differing += DifferingPixels(atRest, Shot(window));
+        differing += DifferingPixels(atRest, ShootWindow(window));
     }
     state.counters["DifferingPixels"] = static_cast<double>(differing);
     const std::string changed =
@@ -149,7 +141,70 @@ void WindowStill(benchmark::State& state, const StillScreen& screen) {
     if (differing > 0) state.SkipWithError(changed.c_str());
 }
 
+// How far a channel of the window's pixel may lie from that of drive's: a graphics card rounds its filtering
+// and blending otherwise.
+constexpr int ChannelSlack = 8;
+
+// The pixels of the window's picture that lie beyond the slack from drive's, and the farthest channel.
+std::pair<std::int64_t, int> Unlike(const Bitmap& shown, const Bitmap& drawn) {
+    if (shown.Width != drawn.Width || shown.Height != drawn.Height)
+        return {std::max(shown.Pixels.size(), drawn.Pixels.size()), 255};
+    std::int64_t unlike = 0;
+    int farthest = 0;
+    for (size_t i = 0; i < shown.Pixels.size(); ++i) {
+        const Pixel one = shown.Pixels[i], other = drawn.Pixels[i];
+        const int distance =
+            std::max({std::abs(one.R - other.R), std::abs(one.G - other.G), std::abs(one.B - other.B)});
+        farthest = std::max(farthest, distance);
+        unlike += distance > ChannelSlack;
+    }
+    return {unlike, farthest};
+}
+
+// The real game in a window of the display, taken along a route by real input as `WindowStill` takes it, and
+// shot at rest, against drive's picture of the game that the route was found in, which stands as still there:
+// however the window draws, on a graphics card or without one, it shows the same picture.
+void WindowLikeDrive(benchmark::State& state, const ScreenRoute& route) {
+    if (const std::optional<std::string> problem = WindowProblem()) {
+        state.SkipWithError(problem->c_str());
+        return;
+    }
+    const std::int64_t now = ComputerUnixSeconds();
+    GameAtHome twin(false, Player::Newcomer, now);
+    const DataFolderAtHome data(now);
+    Follow(twin, route);
+    twin.RunFrames(static_cast<int>(SettleSeconds / FrameSeconds));
+    const Bitmap drawn = twin.Game().Shot();
+
+    const LoopbackSettings settings;
+    std::pair<std::int64_t, int> unlike;
+    for (auto _ : state) {
+        Launched game(GameArguments(data.Path, settings, false));
+        game.AwaitReady();
+        game.CountShownFrames(SettleSeconds);
+        const std::string window = WindowOf(game);
+        GiveInWindow(twin.Given(), window, 0);
+        AwaitStill(game);
+        const Bitmap shown = PictureOfShot(ShootWindow(window));
+        unlike = Unlike(shown, drawn);
+    }
+    state.counters["UnlikePixels"] = static_cast<double>(unlike.first);
+    state.counters["FarthestChannel"] = unlike.second;
+    const std::string problem =
+        fmt::format("{} pixels of the window lie beyond {} from drive's picture", unlike.first, ChannelSlack);
+    if (unlike.first > 0) state.SkipWithError(problem.c_str());
+}
+
+// The catalogue's second page and the jigsaw page, with their arrows up and down.
+constexpr const char* ScreensLikeDrive[]{"HomePuzzles", "HomeJigsaw"};
+
 const bool registered = [] {
+    for (const char* name : ScreensLikeDrive) {
+        benchmark::RegisterBenchmark((std::string("WindowLikeDrive/") + name).c_str(), WindowLikeDrive,
+                                     RouteNamed(name))
+            ->Iterations(1)
+            ->Unit(benchmark::kSecond);
+    }
     for (const StillScreen& screen : StillScreens) {
         const std::string name = std::string("WindowStill/") + screen.Route;
         benchmark::RegisterBenchmark(name.c_str(), WindowStill, screen)

@@ -29,11 +29,26 @@ bool KeepsBackBuffer() {
 }  // namespace
 
 Renderer::Renderer(SDL_Window& window) {
+    // Without a card, SDL would show the window's memory through a texture of OpenGL where it can, which may
+    // be what failed; the window system takes it as it is.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Renderer* renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) renderer = SDL_CreateRenderer(&window, -1, 0);
     if (!renderer) throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
     _renderer.reset(renderer, SDL_DestroyRenderer);
-    _isBackBufferKept = KeepsBackBuffer();
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+        _rasterized.emplace();
+        // It draws into the window's own memory, which holds the last frame until it is drawn over.
+        _isBackBufferKept = true;
+    } else {
+        _isBackBufferKept = KeepsBackBuffer();
+    }
+}
+
+std::string Renderer::Name() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(_renderer.get(), &info) == 0 ? info.name : "";
 }
 
 Vec2 Renderer::PixelSize() const {
@@ -53,8 +68,12 @@ void Renderer::Present(const DrawList& frame, std::span<const Rect> regions) {
     SDL_Texture* kept = Kept(frame.PixelSize);
     const bool isDrawnWhole = !kept || !_isKept;
     const std::span<const Rect> drawn = isDrawnWhole ? std::span(&window, 1) : regions;
-    SDL_SetRenderTarget(renderer, kept);
-    for (const Rect& region : drawn) Draw(frame, region);
+    if (_rasterized && kept) {
+        Rasterize(frame, *kept, drawn);
+    } else {
+        SDL_SetRenderTarget(renderer, kept);
+        for (const Rect& region : drawn) Draw(frame, region);
+    }
     if (kept) {
         SDL_SetRenderTarget(renderer, nullptr);
         SDL_RenderSetClipRect(renderer, nullptr);
@@ -73,10 +92,15 @@ SDL_Texture* Renderer::Kept(Vec2 size) {
     _kept.reset();
     _keptSize = size;
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(_renderer.get(), &info) != 0 || !(info.flags & SDL_RENDERER_TARGETTEXTURE))
+    if (!_rasterized &&
+        (SDL_GetRendererInfo(_renderer.get(), &info) != 0 || !(info.flags & SDL_RENDERER_TARGETTEXTURE)))
         return nullptr;
-    SDL_Texture* made = SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                          static_cast<int>(size.x), static_cast<int>(size.y));
+    // A rasterised frame is written to the texture; the card draws into its own.
+    SDL_Texture* made =
+        _rasterized ? SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                        static_cast<int>(size.x), static_cast<int>(size.y))
+                    : SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                        static_cast<int>(size.x), static_cast<int>(size.y));
     if (!made) return nullptr;
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(made, SDL_ScaleModeNearest);
@@ -117,6 +141,15 @@ void Renderer::Draw(const DrawList& frame, const Rect& region) {
                               reinterpret_cast<const SDL_Color*>(&vertex.Tint), sizeof(Vertex), &vertex.Uv.x,
                               sizeof(Vertex), highest - lowest + 1, _indices.data(),
                               static_cast<int>(_indices.size()), sizeof(int));
+    }
+}
+
+void Renderer::Rasterize(const DrawList& frame, SDL_Texture& kept, std::span<const Rect> regions) {
+    Bitmap& picture = *_rasterized;
+    frame.Rasterize(picture, regions);
+    for (const Rect& region : regions) {
+        const SDL_Rect area = ToSdl(region);
+        SDL_UpdateTexture(&kept, &area, &picture.At(area.x, area.y), picture.Width * sizeof(Pixel));
     }
 }
 

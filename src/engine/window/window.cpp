@@ -10,8 +10,10 @@
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/platform/device.h"
+#include "engine/platform/log.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/screen.h"
+#include "engine/window/x_errors.h"
 
 namespace tallygrid {
 namespace {
@@ -58,19 +60,51 @@ Window::Window(const std::string& title, std::optional<Vec2> size) {
                                 static_cast<int>(wanted.x), static_cast<int>(wanted.y),
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | flags);
     };
-    // The renderer would otherwise close the window and open it again for OpenGL. Through EGL the window may
-    // be asked to keep its last frame, so that a small change is copied to it alone (see Renderer).
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-    _window = open(SDL_WINDOW_OPENGL);
-    if (!_window) {
-        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+    // Whatever fails on the way to OpenGL ends in a window without it, which draws the same picture.
+    std::string whyNotOnCard;
+    {
+        XErrorsNoted errors;
+        // The renderer would otherwise close the window and open it again for OpenGL. Through EGL the window
+        // may be asked to keep its last frame, so that a small change is copied to it alone (see Renderer).
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
         _window = open(SDL_WINDOW_OPENGL);
+        if (!_window) {
+            SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+            _window = open(SDL_WINDOW_OPENGL);
+        }
+        if (!_window) {
+            whyNotOnCard = SDL_GetError();
+            _window = open(0);
+        }
+        if (!_window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+        SDL_ClearError();
+        try {
+            _renderer.emplace(*_window);
+            // SDL went on to its software renderer, and tells what failed before it.
+            if (!_renderer->IsOnCard() && whyNotOnCard.empty()) whyNotOnCard = SDL_GetError();
+        } catch (const std::exception& failure) {
+            if (!(SDL_GetWindowFlags(_window) & SDL_WINDOW_OPENGL)) throw;
+            whyNotOnCard = failure.what();
+            SDL_DestroyWindow(_window);
+            SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+            _window = open(0);
+            if (!_window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+            _renderer.emplace(*_window);
+        }
+        if (const std::optional<std::string> error = errors.Take(*_window))
+            whyNotOnCard = "the OpenGL driver failed: " + *error;
     }
-    if (!_window) _window = open(0);
-    if (!_window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    if (!_renderer->IsOnCard()) {
+        if (const char* named = SDL_getenv("SDL_RENDER_DRIVER"); named && whyNotOnCard.empty()) {
+            log::Info("drawing without OpenGL, as SDL_RENDER_DRIVER={} asks", named);
+        } else {
+            log::Warning(
+                "drawing without OpenGL, as {}",
+                whyNotOnCard.empty() ? "SDL chose its renderer \"" + _renderer->Name() + '"' : whyNotOnCard);
+        }
+    }
     SDL_SetWindowMinimumSize(_window, static_cast<int>(std::min(SmallestSize.x, wanted.x)),
                              static_cast<int>(std::min(SmallestSize.y, wanted.y)));
-    _renderer.emplace(*_window);
     screen::SetPixelSize(_renderer->PixelSize());
 }
 
