@@ -24,9 +24,10 @@ constexpr Vec2 FingerOffset = GuideFinger::FingerOffset;
 constexpr float FingerDelay = 0.2f;
 constexpr float FingerMoveSeconds = 1.5f;
 constexpr float FingerFadeSeconds = 0.5f;
-// New looks a second of the hand, which moves for as long as a piece waits: a few steps of its way, in the
-// frames of the boats and balloons around it and of the challenge tile's blink below.
-constexpr float FingerRate = 5;
+// New looks a second of the hand, which moves for as long as a piece waits: four steps of its way and one of
+// its fading, in the frames of the boats and balloons around it and of every other look of the challenge
+// tile's blink below.
+constexpr float FingerRate = 2.5f;
 
 constexpr int VibrationDuration = 10;
 constexpr int VibrationAmplitude = 1;
