@@ -1,6 +1,5 @@
 #include "play/activity_fixture.h"
 
-#include "engine/widgets/scroll_view.h"
 #include "framework/localization/localized_util.h"
 #include "game/player/player_module.h"
 
@@ -23,10 +22,7 @@ void ActivityFixture::LaunchAtSection(std::string_view section, const JObject& p
 void ActivityFixture::ShowSection(std::string_view section) {
     Tap("TabActivity");
     Wait(1);
-    ScrollView& page = Game().Find("ActivityBoard/Sections").Object->Require<ScrollView>();
-    const SceneObject& card = *page.Content().Find(section);
-    page.SetOffset(std::min(-card.LocalPosition().y - card.Height() / 2, page.MaxOffset()));
-    Game().RunFrames(1);
+    ScrollToCard(section);
 }
 
 void ActivityFixture::SetStamina(int stamina) {

@@ -1,3 +1,4 @@
+#include "engine/graphics/canvas.h"
 #include "game/player/player_module.h"
 #include "play/activity_fixture.h"
 
@@ -94,6 +95,29 @@ TEST_F(ChallengeActivity, TheTipKeepsClearOfItsTileAndStaysClosedOnceClosed) {
     GameModule::EventOnRefreshSelectLevelPro.Trigger();
     GameModule::EventOnRefreshPro.Trigger();
     EXPECT_FALSE(IsShown(Tip));
+}
+
+// The cover over the chosen tile's ring fades out and in again every 0.6 s, in a few looks a second, and
+// covers it for good once the tip is closed.
+TEST_F(ChallengeActivity, TheChosenTileBlinksUntilItsTipIsClosed) {
+    LaunchWithWins(3);
+    const CanvasGroup& cover = Game().Find("Challenge4/Splash").Object->Require<CanvasGroup>();
+    const auto coverOverARound = [&] {
+        std::vector<float> alphas;
+        for (int frame = 0; frame < 36; ++frame) {
+            Game().RunFrames(1);
+            alphas.push_back(cover.Alpha());
+        }
+        return std::ranges::minmax(alphas);
+    };
+    const auto [dimmest, brightest] = coverOverARound();
+    EXPECT_LT(dimmest, 0.4f);
+    EXPECT_GT(brightest, 0.6f);
+
+    Tap("ChallengePage/CellTip/BtnCloseTip");
+    const auto [least, most] = coverOverARound();
+    EXPECT_EQ(least, 1);
+    EXPECT_EQ(most, 1);
 }
 
 TEST_F(ChallengeActivity, LockedPagesSayWhyAndTakeNoTaps) {

@@ -3,6 +3,7 @@
 #include "client/core/client.h"
 #include "drive/solving_strokes.h"
 #include "engine/scene/screen.h"
+#include "engine/widgets/scroll_view.h"
 #include "game/progress/game_module.h"
 #include "puzzle/board/block_manager.h"
 #include "puzzle/play/game_board.h"
@@ -73,6 +74,13 @@ void PuzzleFixture::AwaitContinue() {
 void PuzzleFixture::ContinueHome() {
     AwaitContinue();
     Tap("BtnContinue");
+}
+
+void PuzzleFixture::ScrollToCard(std::string_view card) {
+    ScrollView& page = Game().Find("ActivityBoard/Sections").Object->Require<ScrollView>();
+    const SceneObject& found = *page.Content().Find(card);
+    page.SetOffset(std::min(-found.LocalPosition().y - found.Height() / 2, page.MaxOffset()));
+    Game().RunFrames(1);
 }
 
 void PuzzleFixture::PlayThroughTutorial() {

@@ -35,6 +35,10 @@ protected:
     void AwaitContinue();
     void ContinueHome();
 
+    // Scrolls the activity page on display until that card stands in the middle of it, or as near as the page
+    // goes.
+    void ScrollToCard(std::string_view card);
+
     // From the first-run tutorial's first step to the press of its last button.
     void PlayThroughTutorial();
     // The four taps of the guided level's hint tutorial.

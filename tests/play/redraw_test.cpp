@@ -10,6 +10,15 @@ constexpr int House = 42;
 constexpr int StillFrames = 120;
 constexpr int MostStillRedrawn = 12;
 
+// The activities of a player who has won enough levels: the first challenge, whose chosen tile blinks, and
+// the first picture with a won piece waiting, to which a hand shows the way.
+JObject UnlockedActivities() {
+    return JObject::Parse(R"({"ModGame": {
+        "ActivityProInfo": {"1": {"IsUnlock": true}},
+        "ActivityPictureInfo": {"1": {"IsUnlock": true, "HasChip": true}}
+    }})");
+}
+
 // Frames drawn only where they differ from the last one, over it, as the window and `drive` draw them,
 // against the same frames drawn whole.
 class Redraw : public SeasonFixture {
@@ -59,7 +68,8 @@ protected:
 
     // Each page of the home screen and the settings above it, once what opens them is over, change in no
     // more frames of two seconds than a loop at a few looks a second gives, as in the window, where each
-    // costs a copy of the whole frame.
+    // costs a copy of the whole frame. So do the cards of the activity page, which keeps its scroll when the
+    // player comes back to it.
     void ExpectEveryPageNearlyStill() {
         const auto expectStill = [this](const std::string& step) {
             Wait(5);
@@ -85,6 +95,14 @@ protected:
         Wait(1);
         PuzzleFixture::Tap("TabActivity");
         expectStill("TabActivity");
+        for (const char* card : {"PictureSection", "ChallengeSection"}) {
+            ScrollToCard(card);
+            expectStill(card);
+        }
+        PuzzleFixture::Tap("TabPuzzle");
+        Wait(1);
+        PuzzleFixture::Tap("TabActivity");
+        expectStill("back on the activity page");
     }
 
 private:
@@ -107,14 +125,14 @@ TEST_F(Redraw, TurnsTheHomePagesAndOpensADialog) {
 
 TEST_F(Redraw, LeavesEveryPageNearlyStillOfflineWhereTheFreeVideosWait) {
     Options.IsOffline = true;
-    LaunchAtHome();
+    LaunchAtHome(UnlockedActivities());
     ExpectEveryPageNearlyStill();
 }
 
 // Put off with "Later", the season's notice leaves a bubble over the activity tab, and on the map an arrow
 // points at the next level.
 TEST_F(Redraw, LeavesEveryPageNearlyStillInTheSeason) {
-    LaunchAtNotice();
+    LaunchAtNotice(UnlockedActivities());
     PuzzleFixture::Tap("BtnClose");
     ASSERT_TRUE(IsShown("TabActivity/HintBubble"));
     ExpectEveryPageNearlyStill();

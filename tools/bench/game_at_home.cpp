@@ -48,7 +48,10 @@ const JObject& SaveOf(Player who, std::int64_t now) {
     return played.emplace(now, game.Quit()).first->second;
 }
 
-GameAtHome::GameAtHome(bool isOnline, Player who, std::int64_t now) : _dataFolder(now, SaveOf(who, now)) {
+GameAtHome::GameAtHome(bool isOnline, Player who, std::int64_t now)
+    : GameAtHome(isOnline, SaveOf(who, now), now) {}
+
+GameAtHome::GameAtHome(bool isOnline, const JObject& save, std::int64_t now) : _dataFolder(now, save) {
     DriveOptions options;
     options.DataFolder = _dataFolder.Path;
     options.IsOffline = !isOnline;

@@ -47,6 +47,8 @@ public:
     // Online, the device reports a network, and no service has an address. `now` is the wall clock's start.
     explicit GameAtHome(bool isOnline = false, Player who = Player::Newcomer,
                         std::int64_t now = DriveOptions().Now);
+    // From that save, as `SaveOf` gives it or amended.
+    GameAtHome(bool isOnline, const JObject& save, std::int64_t now);
     ~GameAtHome();
 
     Driver& Game() { return *_driver; }

@@ -15,6 +15,15 @@ const std::vector<ScreenRoute> ScreenRoutes{
     {"HomeActivities", {"TabActivity"}},
     // Online, the adventure season stands above the picture.
     {"PicturePage", {"TabActivity", "^PictureSection/Pager/BtnNext", "PictureSection/Pager/BtnNext"}},
+    // The first picture unlocked, and a piece won for it: until it is placed, a hand shows its way from the
+    // tray.
+    {.Name = "PicturePiece",
+     .Taps = {"TabActivity", "^PictureSection/Pager/BtnNext"},
+     .Progress = R"({"ActivityPictureInfo": {"1": {"IsUnlock": true, "HasChip": true}}})"},
+    // The first challenge unlocked: its first level is chosen, and its tile blinks beside the open tip.
+    {.Name = "ChallengePage",
+     .Taps = {"TabActivity", "^ChallengeSection/Pager/BtnNext"},
+     .Progress = R"({"ActivityProInfo": {"1": {"IsUnlock": true}}})"},
     {"Settings", {"BtnSettings"}},
     {"CoinShop", {"BtnCoin"}},
     {"DiamondShop", {"BtnDiamond"}},
@@ -31,10 +40,21 @@ const std::vector<GameVariant> GameVariants{
     {"online-season", true, Player::InSeason},
 };
 
+JObject SaveOf(const ScreenRoute& route, const GameVariant& variant, std::int64_t now) {
+    JObject save = SaveOf(variant.Who, now).Copy();
+    if (!route.Progress) return save;
+    JObject progress = save.Get("ModGame").OptObject(JObject{});
+    progress.Merge(JObject::Parse(route.Progress));
+    save.Add("ModGame", progress);
+    return save;
+}
+
 double Follow(GameAtHome& game, const ScreenRoute& route) {
-    for (size_t i = 0; i + 1 < route.Taps.size(); ++i) {
-        const std::string_view step = route.Taps[i];
+    const auto take = [&game](std::string_view step) {
         step.starts_with('^') ? game.ScrollToTop(step.substr(1)) : game.Tap(step);
+    };
+    for (size_t i = 0; i + 1 < route.Taps.size(); ++i) {
+        take(route.Taps[i]);
         game.RunFrames(FramesPerSecond);
     }
     if (route.IsWon) {
@@ -46,7 +66,7 @@ double Follow(GameAtHome& game, const ScreenRoute& route) {
         game.AwaitParticles();
     } else {
         game.TakeLongestFrame();
-        game.Tap(route.Taps.back());
+        take(route.Taps.back());
     }
     game.RunFrames(FramesPerSecond);
     return game.TakeLongestFrame();

@@ -11,11 +11,13 @@ struct ScreenRoute {
     const char* Name;
     // Taps, with a second between them. The last opens the screen or turns the page, unless the level that
     // they open is then won, which opens the finish dialog. One that begins with "^" scrolls that object to
-    // the top of the window instead.
+    // the top of the window instead, and as the last brings a card of a page into sight.
     std::vector<const char*> Taps;
     bool IsWon = false;
     // It is one of the screens whose cost at rest is also measured in the real window.
     bool IsWatchedInWindow = true;
+    // What the player has done besides, as the progress module saves it, such as an activity unlocked.
+    const char* Progress = nullptr;
 };
 
 extern const std::vector<ScreenRoute> ScreenRoutes;
@@ -29,6 +31,9 @@ struct GameVariant {
 };
 
 extern const std::vector<GameVariant> GameVariants;
+
+// The save in which the route is taken: that of the variant's player, with the route's progress.
+JObject SaveOf(const ScreenRoute& route, const GameVariant& variant, std::int64_t now);
 
 // Takes the route and waits a second, or for a won level until its confetti is over. Gives the longest frame
 // of the opening, in seconds: that of the last tap's screen, or of the win and what follows it.

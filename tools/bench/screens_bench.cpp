@@ -14,7 +14,8 @@ constexpr int FramesPerSecond = 60;
 // frame at rest, and the counters give the longest frame of the opening, and how many of the following two
 // seconds were drawn anew: none unless something on the screen moves, and then as many as its look needs.
 void Screen(benchmark::State& state, const ScreenRoute& route, const GameVariant& variant) {
-    GameAtHome game(variant.IsOnline, variant.Who);
+    const std::int64_t now = DriveOptions().Now;
+    GameAtHome game(variant.IsOnline, SaveOf(route, variant, now), now);
     const double longestOpening = Follow(game, route);
 
     for (auto _ : state) game.RunFrame();

@@ -32,10 +32,11 @@ void WindowAtRest(benchmark::State& state, const ScreenRoute& route, const GameV
         return;
     }
     const std::int64_t now = ComputerUnixSeconds();
-    GameAtHome twin(variant.IsOnline, variant.Who, now);
+    const JObject save = SaveOf(route, variant, now);
+    GameAtHome twin(variant.IsOnline, save, now);
     Follow(twin, route);
 
-    const DataFolderAtHome data(now, SaveOf(variant.Who, now));
+    const DataFolderAtHome data(now, save);
     const LoopbackSettings settings;
     Launched::Watched watched;
     for (auto _ : state) {
@@ -53,9 +54,9 @@ void WindowAtRest(benchmark::State& state, const ScreenRoute& route, const GameV
     }
     // Strokes that missed a cell would leave the level open, which stands as still. The game has ended, and
     // saved what it had.
-    const JToken save = JToken::OptParse(files::Read(data.Path / "SaveData"));
-    const int wonBefore = SaveOf(variant.Who, now).Get("ModGame.LevelPassTimes").OptInt(0);
-    if (route.IsWon && save.Get("ModGame.LevelPassTimes").OptInt(0) <= wonBefore) {
+    const JToken left = JToken::OptParse(files::Read(data.Path / "SaveData"));
+    const int wonBefore = save.Get("ModGame.LevelPassTimes").OptInt(0);
+    if (route.IsWon && left.Get("ModGame.LevelPassTimes").OptInt(0) <= wonBefore) {
         state.SkipWithError("the level was not won in the window");
         return;
     }

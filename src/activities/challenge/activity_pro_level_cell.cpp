@@ -8,7 +8,9 @@ namespace tallygrid {
 namespace {
 
 constexpr float BlinkSeconds = 0.3f;
-constexpr float BlinkRate = 30;
+// New looks a second of the blink, which lasts as long as the tile is chosen: three in each round of 0.6 s,
+// the fewest that show the ring bright and dim wherever the round falls on the step clock.
+constexpr float BlinkRate = 5;
 
 }  // namespace
 

@@ -24,6 +24,10 @@ constexpr Vec2 FingerOffset = GuideFinger::FingerOffset;
 constexpr float FingerDelay = 0.2f;
 constexpr float FingerMoveSeconds = 1.5f;
 constexpr float FingerFadeSeconds = 0.5f;
+// New looks a second of the hand, which moves for as long as a piece waits: four steps of its way and one of
+// its fading, in the frames of the boats and balloons around it and of every other look of the challenge
+// tile's blink below.
+constexpr float FingerRate = 2.5f;
 
 constexpr int VibrationDuration = 10;
 constexpr int VibrationAmplitude = 1;
@@ -142,7 +146,8 @@ void ActivityPictureCell::StartGuideFinger() {
                               .Append(tween::Move(GuideFinger, to, FingerMoveSeconds).From(from))
                               .Append(tween::Fade(GuideFinger, 0, FingerFadeSeconds).From(1.f))
                               .Delay(FingerDelay)
-                              .Loops(Tween::Forever);
+                              .Loops(Tween::Forever)
+                              .Rate(FingerRate);
 }
 
 LevelInfo& ActivityPictureCell::CurrentLevel() const {

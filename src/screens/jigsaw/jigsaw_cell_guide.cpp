@@ -14,7 +14,9 @@ constexpr float FadeSeconds = 0.1f;
 constexpr float MoveSeconds = 1.5f;
 // The hand is out of sight between its rounds, and the page is still.
 constexpr float PauseSeconds = 2;
-constexpr float GuideRate = 15;
+// New looks a second of the hand: enough to follow its way from the tray, each on a tick at which a hopping
+// bubble would move too.
+constexpr float GuideRate = 5;
 // In world units.
 constexpr Vec2 StartOffset{5, 5};
 
