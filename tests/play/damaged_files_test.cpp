@@ -31,6 +31,26 @@ protected:
         EXPECT_TRUE(IsTextShown(notice)) << notice;
         return notice;
     }
+
+    // Every member of the modules in `after` is as in `clean`, but for the modules and the "Module.Member"s
+    // that `spoilt` names.
+    static void ExpectKept(const JObject& clean, const JObject& after,
+                           const std::vector<std::string>& spoilt) {
+        for (const std::string module : {"ModGame", "ModBag", "ModPlayer", "ModDailySign", "ModTask"}) {
+            if (std::ranges::count(spoilt, module) > 0) continue;
+            for (const auto& [name, member] : clean[module].AsObject().Members()) {
+                if (std::ranges::count(spoilt, module + "." + name) > 0) continue;
+                EXPECT_EQ(after[module][name].ToString(), member.ToString()) << module << "." << name;
+            }
+        }
+    }
+
+    // The next start reads whole the save that the game wrote since, and keeps no second copy.
+    void ExpectACleanStart() {
+        Restart();
+        EXPECT_TRUE(Game().TakeLog().Errors.empty());
+        EXPECT_FALSE(files::Exists(DataFolder / "SaveData.damaged-2"));
+    }
 };
 
 struct Damage {
@@ -116,18 +136,9 @@ TEST_P(DamagedSave, LosesOnlyTheDamagedMember) {
     Shot(std::string("damaged-") + damage.Name);
 
     Game().Quit();
-    const JObject after = SaveFile();
-    for (const char* module : {"ModGame", "ModBag", "ModPlayer", "ModDailySign", "ModTask"}) {
-        if (std::string_view(module) == damage.Module && !*damage.Member) continue;
-        for (const auto& [name, member] : clean[module].AsObject().Members()) {
-            if (std::string_view(module) == damage.Module && name == damage.Member) continue;
-            EXPECT_EQ(after[module][name].ToString(), member.ToString()) << module << "." << name;
-        }
-    }
-
-    Restart();
-    EXPECT_TRUE(Game().TakeLog().Errors.empty());
-    EXPECT_FALSE(files::Exists(DataFolder / "SaveData.damaged-2"));
+    const std::string module = damage.Module;
+    ExpectKept(clean, SaveFile(), {*damage.Member ? module + "." + damage.Member : module});
+    ExpectACleanStart();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -240,10 +251,7 @@ TEST_P(DamagedLevel, CostsOnlyTheDamagedPart) {
     ExpectBoard(SaveFile(), level, board, move);
     EXPECT_TRUE(SaveFile()["ModGame"]["LevelInfo"][std::to_string(level)]["isResolving"].AsBool());
     EXPECT_EQ(files::Read(DataFolder / "SaveData.damaged-1"), bytes);
-
-    Restart();
-    EXPECT_TRUE(Game().TakeLog().Errors.empty());
-    EXPECT_FALSE(files::Exists(DataFolder / "SaveData.damaged-2"));
+    ExpectACleanStart();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -409,12 +417,6 @@ protected:
         }
         return bytes;
     }
-
-    static bool IsSpoilt(const std::string& module, const std::string& member) {
-        const std::vector<std::string>& spoilt = GetParam().Spoilt;
-        return std::ranges::count(spoilt, module) > 0 ||
-               std::ranges::count(spoilt, module + "." + member) > 0;
-    }
 };
 
 // One wrong byte costs only what it spoils: the rest is read and written again as it was, the save as it was
@@ -429,18 +431,9 @@ TEST_P(EditedSave, CostsOnlyItself) {
     Restart();
     ExpectKeptAside(GetParam().Error, "SaveData.damaged-1", bytes, LString::UI_SAVE_PART_UNREADABLE);
     Game().Quit();
-    const JObject after = SaveFile();
-    for (const char* module : {"ModGame", "ModBag", "ModPlayer", "ModDailySign", "ModTask"}) {
-        for (const auto& [name, member] : clean[module].AsObject().Members()) {
-            if (IsSpoilt(module, name)) continue;
-            EXPECT_EQ(after[module][name].ToString(), member.ToString()) << module << "." << name;
-        }
-    }
+    ExpectKept(clean, SaveFile(), GetParam().Spoilt);
     EXPECT_EQ(files::Read(DataFolder / "SaveData.damaged-1"), bytes);
-
-    Restart();
-    EXPECT_TRUE(Game().TakeLog().Errors.empty());
-    EXPECT_FALSE(files::Exists(DataFolder / "SaveData.damaged-2"));
+    ExpectACleanStart();
 }
 
 INSTANTIATE_TEST_SUITE_P(
