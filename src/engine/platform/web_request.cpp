@@ -1,6 +1,7 @@
 #include "engine/platform/web_request.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -21,8 +22,11 @@ constexpr long LongestSilenceSeconds = 60;
 constexpr long LeastSpeed = 1024;
 constexpr long MostRedirects = 10;
 constexpr int WaitStepMilliseconds = 5;
+constexpr int FirstRedirectStatus = 300;
 constexpr int FirstErrorStatus = 400;
 constexpr std::string_view FileScheme = "file://";
+constexpr long HttpPort = 80;
+constexpr long HttpsPort = 443;
 
 // The library's set of running transfers. Each transfer shares it, so it outlives them all even at exit.
 class Pool {
@@ -56,6 +60,50 @@ std::string HostsWithoutProxy() {
     return fmt::format("localhost,127.0.0.1,{}", configured ? configured : "");
 }
 
+// Whom an address reaches.
+struct Site {
+    std::string Scheme;
+    std::string Host;
+    long Port = 0;
+};
+
+std::string PartOf(CURLU* url, CURLUPart part, unsigned int flags = 0) {
+    char* text = nullptr;
+    if (curl_url_get(url, part, &text, flags) != CURLUE_OK) return {};
+    std::string copy = text;
+    curl_free(text);
+    return copy;
+}
+
+// Of `location`, when there is one, read against `url` as the library reads an address that it follows.
+// Nothing when either is no address.
+std::optional<Site> SiteOf(const std::string& url, const std::string& location = {}) {
+    constexpr unsigned int AsFollowed = CURLU_NON_SUPPORT_SCHEME | CURLU_URLENCODE | CURLU_ALLOW_SPACE;
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), &curl_url_cleanup);
+    const auto read = [&parsed](const std::string& address) {
+        return curl_url_set(parsed.get(), CURLUPART_URL, address.c_str(), AsFollowed) == CURLUE_OK;
+    };
+    if (!read(url) || (!location.empty() && !read(location))) return std::nullopt;
+    const std::string port = PartOf(parsed.get(), CURLUPART_PORT, CURLU_DEFAULT_PORT);
+    Site site{plain_text::ToLower(PartOf(parsed.get(), CURLUPART_SCHEME)),
+              plain_text::ToLower(PartOf(parsed.get(), CURLUPART_HOST))};
+    std::from_chars(port.data(), port.data() + port.size(), site.Port);
+    return site;
+}
+
+// The status of an answer's first line, such as "HTTP/1.1 307 Temporary Redirect".
+int StatusOf(std::string_view line) {
+    int status = 0;
+    const std::size_t blank = line.find(' ');
+    if (blank != std::string_view::npos)
+        std::from_chars(line.data() + blank + 1, line.data() + line.size(), status);
+    return status;
+}
+
+bool IsRedirect(long status) {
+    return status >= FirstRedirectStatus && status < FirstErrorStatus;
+}
+
 }  // namespace
 
 // The library's side of a request in flight.
@@ -82,11 +130,13 @@ public:
             _headers = curl_slist_append(_headers, fmt::format("{}: {}", name, value).c_str());
         }
         Set(CURLOPT_HTTPHEADER, _headers);
+        StopAtRedirects();
     }
 
     void AskForHeadersOnly() {
         Set(CURLOPT_NOBODY, 1L);
-        Set(CURLOPT_FOLLOWLOCATION, 0L);
+        StopAtRedirects();
+        _isRedirectAnAnswer = true;
     }
 
     // No byte moves before the next poll, so options may still be set after this.
@@ -125,8 +175,12 @@ public:
         curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
         request->_status = static_cast<int>(status);
         const std::size_t mostBytes = request->_transfer->_mostBytes;
-        if (request->_transfer->_isTooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+        const Transfer& transfer = *request->_transfer;
+        if (transfer._isTooLarge || result == CURLE_FILESIZE_EXCEEDED) {
             request->Finish(fmt::format("The answer is larger than {} bytes", mostBytes));
+        } else if (transfer._isRedirectRefused || (IsRedirect(status) && !transfer._isRedirectAnAnswer)) {
+            request->Finish(
+                fmt::format("HTTP status {} redirects elsewhere, and no request follows it", status));
         } else if (result != CURLE_OK) {
             request->Finish(curl_easy_strerror(result));
         } else {
@@ -141,6 +195,19 @@ private:
     template <class Value>
     void Set(CURLoption option, Value value) {
         curl_easy_setopt(_handle, option, value);
+    }
+
+    void StopAtRedirects() {
+        Set(CURLOPT_FOLLOWLOCATION, 0L);
+        _followsRedirects = false;
+    }
+
+    // Whether the library may follow the answer whose headers are arriving, as far as `location` says.
+    bool MayFollow(std::string_view location) const {
+        if (!_followsRedirects || !IsRedirect(_answerStatus) || location.empty()) return true;
+        const char* current = nullptr;
+        curl_easy_getinfo(_handle, CURLINFO_EFFECTIVE_URL, &current);
+        return current && FollowsRedirect(current, std::string(location));
     }
 
     void Limit(const Limits& limits) {
@@ -176,8 +243,16 @@ private:
         const std::size_t colon = line.find(':');
         if (line.starts_with("HTTP/")) {
             headers->clear();  // Those so far belonged to a redirect.
+            transfer->_answerStatus = StatusOf(line);
         } else if (colon != std::string_view::npos) {
-            (*headers)[plain_text::ToLower(line.substr(0, colon))] = plain_text::Trim(line.substr(colon + 1));
+            const std::string name = plain_text::ToLower(line.substr(0, colon));
+            const std::string_view value = plain_text::Trim(line.substr(colon + 1));
+            // The library follows the first location, and this stops the transfer before it does.
+            if (name == "location" && !transfer->MayFollow(value)) {
+                transfer->_isRedirectRefused = true;
+                return 0;
+            }
+            (*headers)[name] = std::string(value);
         }
         return count;
     }
@@ -189,6 +264,11 @@ private:
     std::size_t _mostBytes = 0;
     std::size_t _received = 0;
     bool _isTooLarge = false;
+    bool _followsRedirects = true;
+    bool _isRedirectAnAnswer = false;
+    bool _isRedirectRefused = false;
+    // Of the answer whose headers are arriving.
+    int _answerStatus = 0;
 };
 
 WebRequest::WebRequest(std::string url)
@@ -225,6 +305,15 @@ WebRequestPtr WebRequest::Refused(const std::string& url, const std::string& err
     WebRequestPtr request(new WebRequest(url));
     request->_transfer->Refusal = error;
     return request;
+}
+
+bool WebRequest::FollowsRedirect(const std::string& url, const std::string& location) {
+    const std::optional<Site> from = SiteOf(url);
+    const std::optional<Site> to = SiteOf(url, location);
+    if (!from || !to || from->Host != to->Host) return false;
+    if (from->Scheme == to->Scheme)
+        return from->Port == to->Port && (to->Scheme == "http" || to->Scheme == "https");
+    return from->Scheme == "http" && to->Scheme == "https" && from->Port == HttpPort && to->Port == HttpsPort;
 }
 
 std::string WebRequest::FileUrl(const std::filesystem::path& file) {

@@ -18,6 +18,10 @@ using WebRequestPtr = std::shared_ptr<WebRequest>;
 // `Wait`, so it is never done when its maker returns. Letting go of the last pointer abandons it. While the
 // device reports no network, only file addresses can be read.
 //
+// A get follows a redirect only where `FollowsRedirect` allows it, so that what a request carries goes to
+// no other site; a post follows none, so that its body reaches only the address that its maker chose. A
+// redirect that is not followed fails the request, as a refused connection does.
+//
 //     const WebRequestPtr request = WebRequest::Get(url, WebRequest::Answer);
 //     while (!request->IsDone()) co_await NextFrame();    // or, blocking: request->Wait();
 //     if (request->Error().empty()) Use(request->Body());
@@ -50,6 +54,11 @@ public:
     // Unlike the others, this does not follow a redirect: the redirect is its answer.
     static WebRequestPtr Head(const std::string& url, const Limits& limits);
 
+    // Whether a get of `url` follows a redirect to `location`, which may be relative: only to the same host
+    // and port, and never from https to http. From http it may move to https on the same host, when both
+    // take their usual ports.
+    static bool FollowsRedirect(const std::string& url, const std::string& location);
+
     // A request that contacts nobody and ends with `error`, for an address that the caller refuses.
     static WebRequestPtr Refused(const std::string& url, const std::string& error);
 
@@ -71,7 +80,8 @@ public:
     const std::string& Url() const { return _url; }
     bool IsDone() const { return _isDone; }
 
-    // Empty unless the request has failed. A status of 400 or more is a failure.
+    // Empty unless the request has failed. A status of 400 or more is a failure, and so is a redirect, but
+    // for a head's.
     const std::string& Error() const { return _error; }
 
     // The HTTP status; 0 when there was no answer, and for a file.

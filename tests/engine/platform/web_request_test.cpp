@@ -1,5 +1,8 @@
 #include "engine/platform/web_request.h"
 
+#include <tuple>
+
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/platform/device.h"
@@ -20,9 +23,10 @@ protected:
         return request;
     }
 
-    void Redirect(const std::string& path, const std::string& target) {
-        Server.Handle(path, [target](const auto&) {
-            return LoopbackServer::Reply{.Status = 302, .Headers = {{"Location", target}}};
+    void Redirect(const std::string& path, const std::string& target, int status = 302) {
+        Server.Handle(path, [target, status](const auto&) {
+            return LoopbackServer::Reply{
+                .Body = "moved", .Status = status, .Headers = {{"Location", target}}};
         });
     }
 
@@ -60,6 +64,59 @@ TEST_F(WebRequestTest, GetFollowsARedirectAndHeadDoesNot) {
     EXPECT_EQ(head->Status(), 302);
     EXPECT_EQ(head->Error(), "");
     EXPECT_EQ(head->ResponseHeader("LOCATION"), "/new");
+}
+
+TEST_F(WebRequestTest, APostFollowsNoRedirectAndAGetNoneToAnotherSite) {
+    LoopbackServer elsewhere;
+    elsewhere.Answer("/take", "taken");
+    Server.Answer("/new", "moved here");
+    const std::string otherName = "http://localhost:" + Server.Url().substr(Server.Url().rfind(':') + 1);
+    for (const int status : {301, 302, 303, 307, 308}) {
+        Redirect("/same", "/new", status);
+        Redirect("/away", elsewhere.Url("/take"), status);
+        Redirect("/renamed", otherName + "/new", status);
+        WebForm form;
+        form.AddField("pwd", "secret");
+        for (const auto& request : {WebRequest::Post(Server.Url("/same"), form, WebRequest::Answer),
+                                    WebRequest::Post(Server.Url("/away"), form, WebRequest::Answer),
+                                    WebRequest::Get(Server.Url("/away"), WebRequest::Answer),
+                                    WebRequest::Get(Server.Url("/renamed"), WebRequest::Answer)}) {
+            request->Wait();
+            EXPECT_EQ(request->Error(),
+                      fmt::format("HTTP status {} redirects elsewhere, and no request follows it", status))
+                << request->Url();
+        }
+        EXPECT_EQ(Finished(WebRequest::Get(Server.Url("/same"), WebRequest::Answer))->Body(), "moved here");
+    }
+    EXPECT_THAT(elsewhere.Requests(), testing::IsEmpty());
+    EXPECT_THAT(Server.Requests("/new"), testing::SizeIs(5));
+    for (const auto& moved : Server.Requests("/new")) EXPECT_EQ(moved.Method, "GET");
+}
+
+TEST(WebRequestRedirect, StaysOnItsSiteAndNeverLeavesHttps) {
+    const std::tuple<const char*, const char*, bool> cases[]{
+        {"https://a.example/x", "/y?z", true},
+        {"https://a.example/x", "y", true},
+        {"https://a.example/x", "https://A.Example:443/y", true},
+        {"http://a.example/x", "https://a.example/y", true},
+        {"http://a.example:8080/x", "http://a.example:8080/y", true},
+        {"https://a.example/x", "http://a.example/y", false},
+        {"https://a.example/x", "http://a.example:443/y", false},
+        {"https://a.example/x", "https://b.example/y", false},
+        {"https://a.example/x", "//b.example/y", false},
+        {"https://a.example/x", "https://a.example@b.example/y", false},
+        {"https://a.example/x", "https://a.example.b.example/y", false},
+        {"https://a.example/x", "https://a.example:8443/y", false},
+        {"http://a.example:8080/x", "https://a.example/y", false},
+        {"http://127.0.0.1:5000/x", "http://127.0.0.1:5001/y", false},
+        {"http://127.0.0.1:5000/x", "http://localhost:5000/y", false},
+        {"https://a.example/x", "file:///etc/passwd", false},
+        {"https://a.example/x", "ftp://a.example/y", false},
+        {"https://a.example/x", "https://[::1/y", false},
+    };
+    for (const auto& [from, to, isFollowed] : cases) {
+        EXPECT_EQ(WebRequest::FollowsRedirect(from, to), isFollowed) << from << " to " << to;
+    }
 }
 
 TEST_F(WebRequestTest, EveryFailureHasAnErrorText) {
