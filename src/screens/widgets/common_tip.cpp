@@ -1,7 +1,11 @@
 #include "screens/widgets/common_tip.h"
 
+#include <algorithm>
+#include <numeric>
+
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/text.h"
+#include "engine/platform/utf8.h"
 #include "engine/templates/binder.h"
 
 namespace tallygrid {
@@ -10,6 +14,9 @@ namespace {
 constexpr float FadeInSeconds = 0.2f;
 constexpr float FadeOutSeconds = 0.6f;
 constexpr Vec2 PlatePadding{110, 64};
+// More than the plate holds even with the text at its smallest, so that a longer one is cut before it is
+// laid out.
+constexpr std::size_t MostCharacters = 1000;
 
 }  // namespace
 
@@ -26,7 +33,7 @@ void CommonTip::Bind(Binder& bind) {
 
 void CommonTip::OnShow(const std::string& text, float staySeconds) {
     Object().SetActive(true);
-    Content->SetText(text);
+    SetContent(text);
     FitPlate();
     _canvasGroup->SetAlpha(0);
     se.Kill();
@@ -35,6 +42,28 @@ void CommonTip::OnShow(const std::string& text, float staySeconds) {
              .AppendInterval(staySeconds)
              .Append(tween::Fade(_canvasGroup, 0, FadeOutSeconds))
              .OnComplete([this] { Object().SetActive(false); });
+}
+
+void CommonTip::SetContent(const std::string& text) {
+    const std::u32string characters = utf8::Decode(text);
+    const auto beginning = [&](std::size_t count) {
+        return count < characters.size() ? utf8::Encode(characters.substr(0, count)) + "…" : text;
+    };
+    std::size_t tooMany = std::min(characters.size(), MostCharacters);
+    Content->SetText(beginning(tooMany));
+    if (!Content->Overflows()) return;
+
+    std::size_t fitting = 0;
+    while (tooMany - fitting > 1) {
+        const std::size_t count = std::midpoint(fitting, tooMany);
+        Content->SetText(beginning(count));
+        if (Content->Overflows()) {
+            tooMany = count;
+        } else {
+            fitting = count;
+        }
+    }
+    Content->SetText(beginning(fitting));
 }
 
 void CommonTip::FitPlate() {

@@ -26,6 +26,8 @@ public:
 
 private:
     void OnShow(const std::string& text, float staySeconds);
+    // A text that does not fit, such as a long message from a service, is cut and ends in an ellipsis.
+    void SetContent(const std::string& text);
     void FitPlate();
 
     Ref<CanvasGroup> _canvasGroup;
