@@ -4,6 +4,7 @@
 #include "client/login/vl_pass_ui.h"
 #include "engine/platform/files.h"
 #include "framework/localization/localized_util.h"
+#include "framework/security/player_prefs_aes.h"
 #include "play/play_fixture.h"
 #include "support/loopback_server.h"
 #include "support/qr_scanner.h"
@@ -39,11 +40,17 @@ protected:
         Wait(0.5);
     }
 
-    void Welcome(const std::string& path, bool hasCard) {
-        const JObject data{
-            {"username", "ann_01"}, {"password", "pw@1234"}, {"token", "t1"}, {"id_card", hasCard}};
-        Service.Answer(path, JObject{{"code", 0}, {"data", data}}.ToString());
+    static std::string WelcomeText(bool hasCard, const std::string& username = "ann_01",
+                                   const std::string& password = "pw@1234") {
+        const JObject data{{"username", username},
+                           {"password", password},
+                           {"open_id", "o1"},
+                           {"token", "t1"},
+                           {"id_card", hasCard}};
+        return JObject{{"code", 0}, {"data", data}}.ToString();
     }
+
+    void Welcome(const std::string& path, bool hasCard) { Service.Answer(path, WelcomeText(hasCard)); }
 
     // In place of what the field holds.
     void Enter(const std::string& field, const std::string& text) {
@@ -72,6 +79,79 @@ protected:
     // What the caller of the screen has heard.
     std::vector<std::string> Logins;
 };
+
+// Logged in to the account service in an earlier run, which the game does again at every start.
+class ReturningPlayer : public Account {
+protected:
+    void SetUp() override {
+        Options.Config = {{"VeluAppID", "app9"}};
+        LaunchAtHome();
+        PlayerPrefsAES::SetString(VLPassLogin::VLPASS_USERNAME, "player01");
+        PlayerPrefsAES::SetString(VLPassLogin::VLPASS_PASSWORD, "pw@1234");
+    }
+
+    void ExpectNoLoginAtStart(const std::string& tipKey) {
+        Restart();
+        EXPECT_TRUE(IsTextShown(LocalizedUtil::T(tipKey)));
+        EXPECT_FALSE(Client::Ins->Login->LoginData);
+        EXPECT_FALSE(IsOpen("UI/VLPass"));
+    }
+
+    void ExpectTheStoredAccountToLogIn() {
+        Service.Answer(LoginPath, WelcomeText(true, "player01"));
+        Restart();
+        EXPECT_THAT(Service.Requests(LoginPath).back().Body, StartsWith("username=player01&pwd=pw%401234&"));
+        EXPECT_TRUE(Client::Ins->Login->LoginData);
+        EXPECT_THAT(Service.Requests(BindPath), IsEmpty());
+    }
+};
+
+TEST_F(ReturningPlayer, ARedirectTakesThePasswordNowhere) {
+    LoopbackServer elsewhere;
+    elsewhere.Answer(LoginPath, WelcomeText(false, "player01", "taken"));
+    for (const int status : {307, 308}) {
+        SCOPED_TRACE(status);
+        Service.Handle(LoginPath, [status, target = elsewhere.Url(LoginPath)](const auto&) {
+            return LoopbackServer::Reply{.Status = status, .Headers = {{"Location", target}}};
+        });
+        ExpectNoLoginAtStart("GAMECLIENT_VLPASSLOGIN_REQUESTCALLBACK_1");
+    }
+    EXPECT_THAT(elsewhere.Requests(), IsEmpty());
+    ExpectTheStoredAccountToLogIn();
+}
+
+TEST_F(ReturningPlayer, ASuccessWithoutTheAccountIsNoLogin) {
+    const std::string ofAnother = WelcomeText(false, "mallory_9", "evil");
+    const std::string codeAsText = R"({"code":"0")" + WelcomeText(false, "player01").substr(9);
+    for (const std::string& reply :
+         {ofAnother, codeAsText, std::string(R"({"code":0})"), std::string(R"({"code":0,"data":null})"),
+          std::string(R"({"code":0,"data":{}})"),
+          std::string(R"({"code":0,"data":{"username":123,"open_id":"o1","token":"t1"}})")}) {
+        SCOPED_TRACE(reply);
+        Service.Answer(LoginPath, reply);
+        ExpectNoLoginAtStart("GAMECLIENT_VLPASSLOGIN_REQUESTCALLBACK");
+    }
+    ExpectTheStoredAccountToLogIn();
+}
+
+TEST_F(ReturningPlayer, ALongFailureMessageIsCutToItsTip) {
+    using enum device::SystemLanguage;
+    const std::pair<device::SystemLanguage, std::string> messages[]{
+        {English, "The account service cannot log you in right now. "},
+        {ChineseSimplified, "账号服务暂时无法登录，"}};
+    for (const auto& [language, sentence] : messages) {
+        std::string message;
+        // Within what an answer may hold, even with the reply's quoting of Chinese.
+        while (message.size() < (std::size_t{1} << 20) / 4) message += sentence;
+        Options.Language = language;
+        Service.Answer(LoginPath, JObject{{"code", 5}, {"msg", message}}.ToString());
+        Restart();
+        const std::string shown = TextOf("CommonTip/Content");
+        EXPECT_THAT(shown, StartsWith(sentence + sentence));
+        EXPECT_THAT(shown, testing::EndsWith("…"));
+        Shot("account_long_failure_" + device::LanguageName(language));
+    }
+}
 
 TEST_F(Account, LogsInByTypingAndRemembersTheAccount) {
     OpenLogin();

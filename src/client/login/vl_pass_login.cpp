@@ -48,12 +48,12 @@ void Post(std::string_view path, const WebForm& form, const ReplyHandler& onRepl
         }));
 }
 
-void PostLogin(std::string_view path, WebForm form, LoginCallback cb) {
+void PostLogin(std::string_view path, WebForm form, const std::string& username, LoginCallback cb) {
     form.AddField("appid", VLPassLogin::AppID);
     form.AddField("device", DeviceID());
     form.AddField("version", VLPassLogin::VLPASS_VERSION);
-    Post(path, form, [cb = std::move(cb)](const std::string& error, const std::string& reply) {
-        cb(VLPassLogin::RequestCallback(error, reply));
+    Post(path, form, [username, cb = std::move(cb)](const std::string& error, const std::string& reply) {
+        cb(VLPassLogin::RequestCallback(error, reply, username));
     });
 }
 
@@ -69,16 +69,33 @@ std::string DescribeClient() {
                        VLPassLogin::VLPASS_VERSION);
 }
 
-// A reply that is not an object has no code, and so counts as a failure.
+// Only the number 0 is a success. A reply that is not an object has no code, and so counts as a failure.
 JObject AcceptedReply(std::string_view operation, const std::string& text, const std::string& fallbackTip) {
     const JObject reply = JObject::OptParse(text);
-    const int code = reply["code"].OptInt(-1);
-    Trace("[VLPass] {}: code={} msg={}", operation, code, reply["msg"].OptString());
-    if (code == 0) return reply;
+    const JToken code = reply["code"];
+    Trace("[VLPass] {}: code={} msg={}", operation, code.IsNone() ? "none" : code.ToString(),
+          reply["msg"].OptString());
+    if (code.GetDouble() == 0) return reply;
 
     const std::string message = reply["msg"].OptString();
     ClientScreens::Ins().ShowTip(message.empty() ? fallbackTip : message);
     return nullptr;
+}
+
+bool IsFilledText(const JToken& member) {
+    return !member.GetString().value_or("").empty();
+}
+
+// Whether a login's data names an account, with its open id and token, and whether the account is the one
+// asked for. A visitor asks for none: the service makes one up. A password or a card's flag may be missing,
+// but not of another kind.
+bool IsAccount(const JObject& data, const std::string& asked) {
+    if (!data || !IsFilledText(data["username"]) || !IsFilledText(data["open_id"]) ||
+        !IsFilledText(data["token"]))
+        return false;
+    if (!asked.empty() && data["username"].AsString() != asked) return false;
+    return (data["password"].IsNone() || data["password"].IsString()) &&
+           (data["id_card"].IsNone() || data["id_card"].IsBool());
 }
 
 bool WasCardBound(const std::string& error, const std::string& reply) {
@@ -118,19 +135,21 @@ void VLPassLogin::AutoLogin(LoginCallback cb) {
 
 void VLPassLogin::Login(const std::string& username, const std::string& password, LoginCallback cb) {
     Trace("[VLPass] Login: Username={} {}", username, DescribeClient());
-    PostLogin("/ucenter/user/login_with_username", CredentialsForm(username, password), std::move(cb));
+    PostLogin("/ucenter/user/login_with_username", CredentialsForm(username, password), username,
+              std::move(cb));
 }
 
 void VLPassLogin::QuickLogin(LoginCallback cb) {
     Trace("[VLPass] QuickLogin: {}", DescribeClient());
     ClientScreens::Ins().ShowWaiting();
-    PostLogin("/ucenter/user/login_with_visitor", {}, std::move(cb));
+    PostLogin("/ucenter/user/login_with_visitor", {}, {}, std::move(cb));
 }
 
 void VLPassLogin::Register(const std::string& username, const std::string& password, LoginCallback cb) {
     Trace("[VLPass] Register: Username={} {}", username, DescribeClient());
     ClientScreens::Ins().ShowWaiting();
-    PostLogin("/ucenter/user/register_with_username", CredentialsForm(username, password), std::move(cb));
+    PostLogin("/ucenter/user/register_with_username", CredentialsForm(username, password), username,
+              std::move(cb));
 }
 
 void VLPassLogin::BindCard(const std::string& cardName, const std::string& cardID,
@@ -151,18 +170,24 @@ void VLPassLogin::BindCard(const std::string& cardName, const std::string& cardI
          });
 }
 
-JObject VLPassLogin::RequestCallback(const std::string& error, const std::string& reply) {
+JObject VLPassLogin::RequestCallback(const std::string& error, const std::string& reply,
+                                     const std::string& username) {
     if (!error.empty()) {
         Trace("[VLPass] RequestCallback: {}", error);
         ClientScreens::Ins().ShowTip(CannotConnectText());
         return nullptr;
     }
-    const JObject accepted =
-        AcceptedReply("OnLogin", reply, LocalizedUtil::T(LString::GAMECLIENT_VLPASSLOGIN_REQUESTCALLBACK));
+    const std::string failedTip = LocalizedUtil::T(LString::GAMECLIENT_VLPASSLOGIN_REQUESTCALLBACK);
+    const JObject accepted = AcceptedReply("OnLogin", reply, failedTip);
     if (!accepted) return nullptr;
 
-    const JObject data = accepted["data"].OptObject();
-    PlayerPrefsAES::SetString(VLPASS_USERNAME, data["username"].OptString(Username()));
+    const JObject data = accepted["data"].GetObject();
+    if (!IsAccount(data, username)) {
+        Trace("[VLPass] OnLogin: the data holds no account, or another than the one asked for");
+        ClientScreens::Ins().ShowTip(failedTip);
+        return nullptr;
+    }
+    PlayerPrefsAES::SetString(VLPASS_USERNAME, data["username"].AsString());
     PlayerPrefsAES::SetString(VLPASS_PASSWORD, data["password"].OptString(Password()));
     OpenID = data["open_id"].OptString();
     Token = data["token"].OptString();

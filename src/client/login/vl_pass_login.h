@@ -48,8 +48,11 @@ public:
     static void BindCard(const std::string& cardName, const std::string& cardID,
                          std::function<void(bool)> cb);
 
-    // Takes in the answer to a login or a registration, and gives the login data or an empty handle.
-    static JObject RequestCallback(const std::string& error, const std::string& reply);
+    // Takes in the answer to a login or a registration of `username`, or of a visitor when it is empty, and
+    // gives the login data or an empty handle. Only a success that names that account, with its open id and
+    // token, is a login; nothing of another reply is kept.
+    static JObject RequestCallback(const std::string& error, const std::string& reply,
+                                   const std::string& username);
 
     // Pages of the service. They are empty while it has no address.
     static std::string TERMS_URL();

@@ -24,8 +24,11 @@ constexpr const char* LoginPath = "/ucenter/user/login_with_username";
 constexpr const char* BindPath = "/ucenter/user/bind_card";
 constexpr const char* RefusedTip = "GAMECLIENT_VLPASSLOGIN_REQUESTCALLBACK";
 constexpr const char* NoConnectionTip = "GAMECLIENT_VLPASSLOGIN_REQUESTCALLBACK_1";
-constexpr const char* Welcome =
-    R"({"code":0,"data":{"open_id":"o7","token":"secret&#token","id_card":true}})";
+std::string Welcome(const std::string& username = "ann") {
+    const JObject data{
+        {"username", username}, {"open_id", "o7"}, {"token", "secret&#token"}, {"id_card", true}};
+    return JObject{{"code", 0}, {"data", data}}.ToString();
+}
 
 class Login : public ClientFixture {
 protected:
@@ -69,7 +72,7 @@ TEST_F(Login, WithoutAnAccountTheHostsDataStays) {
 
 TEST_F(Login, AStoredAccountLogsInAtStartUp) {
     StoreAccount();
-    const Client& client = StartAndLogIn(Welcome);
+    const Client& client = StartAndLogIn(Welcome());
 
     EXPECT_TRUE(client.Inited());
     EXPECT_TRUE(client.Config->UseVelu);
@@ -84,9 +87,13 @@ TEST_F(Login, AStoredAccountLogsInAtStartUp) {
 
 TEST_F(Login, EveryFailureShowsATipAndStartUpGoesOn) {
     struct Case {
-        const char* Reply;
+        std::string Reply;
         int Status;
         const char* Tip;
+    };
+    const auto changed = [](std::string_view from, std::string_view to) {
+        std::string reply = Welcome();
+        return reply.replace(reply.find(from), from.size(), to);
     };
     const Case cases[]{
         {R"({"code":3,"msg":"Wrong password","data":{"username":"eve"}})", 200, "Wrong password"},
@@ -94,7 +101,21 @@ TEST_F(Login, EveryFailureShowsATipAndStartUpGoesOn) {
         {"[0]", 200, RefusedTip},
         {"<html>", 200, RefusedTip},
         {"", 200, RefusedTip},
-        {Welcome, 500, NoConnectionTip}};
+        {Welcome(), 500, NoConnectionTip},
+        {R"({"code":0})", 200, RefusedTip},
+        {R"({"code":0,"data":null})", 200, RefusedTip},
+        {R"({"code":0,"data":{}})", 200, RefusedTip},
+        {R"({"code":0,"data":[]})", 200, RefusedTip},
+        {changed(R"("code":0)", R"("code":"0")"), 200, RefusedTip},
+        {changed(R"("code":0)", R"("code":false)"), 200, RefusedTip},
+        {changed(R"("ann")", R"("mallory_9","password":"evil")"), 200, RefusedTip},
+        {changed(R"("ann")", R"("Ann")"), 200, RefusedTip},
+        {changed(R"("ann")", "123"), 200, RefusedTip},
+        {changed(R"("o7")", R"("")"), 200, RefusedTip},
+        {changed(R"("secret&#token")", "7"), 200, RefusedTip},
+        {changed(R"("token":"secret&#token",)", ""), 200, RefusedTip},
+        {changed(R"("open_id")", R"("password":5,"open_id")"), 200, RefusedTip},
+        {changed("true", R"("yes")"), 200, RefusedTip}};
     StoreAccount();
     for (const Case& failure : cases) {
         SCOPED_TRACE(failure.Reply);
@@ -103,6 +124,7 @@ TEST_F(Login, EveryFailureShowsATipAndStartUpGoesOn) {
         EXPECT_FALSE(client.Login->LoginData);
         EXPECT_THAT(std::exchange(Screens->Tips, {}), ElementsAre(failure.Tip));
         EXPECT_EQ(VLPassLogin::Username(), "ann");
+        EXPECT_EQ(VLPassLogin::Password(), "secret+pw");
     }
 }
 
@@ -118,7 +140,7 @@ TEST_F(Login, NothingIsSentWithoutAPasswordOrAnAddress) {
 
 TEST_F(Login, BindingKeepsTheCardOutOfTheLog) {
     StoreAccount();
-    StartAndLogIn(Welcome);
+    StartAndLogIn(Welcome());
 
     std::vector<bool> results;
     for (const char* reply :
@@ -141,7 +163,7 @@ TEST_F(Login, TheUserCentresAddressSurvivesOddNamesAndTokens) {
     device::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
     ServiceAddresses::Ins().UserCentre = "https://centre.invalid";
     StoreAccount("a&b");
-    const Client& client = StartAndLogIn(Welcome);
+    const Client& client = StartAndLogIn(Welcome("a&b"));
 
     client.Login->OpenUserCenter();
     client.Config->TVMode = true;
