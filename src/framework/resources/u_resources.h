@@ -24,6 +24,25 @@ public:
         return AssetCast<T>(Load(path, T::Kind));
     }
 
+    // What `read` makes of the resource. Should it throw for an override, that override is damaged: it is set
+    // aside, and `read` is given the built-in resource instead.
+    template <class T, class Reader>
+    static auto Read(const std::string& path, Reader read) {
+        return ReadOrSetAside(read, [&] { return Load<T>(path); });
+    }
+
+    // The same for the resource that `load` finds.
+    template <class Reader, class Finder>
+    static auto ReadOrSetAside(Reader read, Finder load) {
+        const auto asset = load();
+        try {
+            return read(asset);
+        } catch (const std::exception& failure) {
+            if (!asset || !ResManager::Ins().SetAside(asset->Path(), failure.what())) throw;
+        }
+        return read(load());
+    }
+
     // Answers in a later frame, or at once for a patch that is already loaded. Callers of one path share a
     // load.
     static void LoadAsync(const std::string& path, ResManager::OnAsset onDone);
