@@ -33,8 +33,6 @@ public:
 
     std::optional<std::filesystem::path> ReqFile(const std::string& name) const;
 
-    // An override that is damaged, or holds what cannot stand for the asset, is set aside: the built-in asset
-    // is given instead.
     AssetPtr Load(const std::string& path, AssetKind kind);
     // Sets the override of `path` aside as "NAME.damaged-1" (then -2, ...), and logs the problem; from then
     // on the built-in asset serves. False when no override is there.

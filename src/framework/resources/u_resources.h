@@ -16,7 +16,8 @@ std::shared_ptr<T> AssetCast(const AssetPtr& asset) {
 // Callbacks may be empty; wrap one in `WhileAlive` when its owner may go before the answer comes.
 class UResources {
 public:
-    // Null when there is none.
+    // Null when there is none. An override that is damaged, or that holds another asset, or one of another
+    // kind than the built-in asset of its path, is set aside, and the built-in asset is given instead.
     static AssetPtr Load(const std::string& path, AssetKind kind = AssetKind::Any);
 
     template <class T>
