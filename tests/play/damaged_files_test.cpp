@@ -1,11 +1,14 @@
+#include <random>
 #include <regex>
 
 #include "client/native/native_module.h"
+#include "engine/platform/device.h"
 #include "engine/platform/files.h"
 #include "engine/platform/plain_text.h"
 #include "engine/platform/wall_clock.h"
 #include "framework/localization/l_string.h"
 #include "framework/localization/localized_util.h"
+#include "framework/resources/override_file.h"
 #include "play/season_fixture.h"
 
 namespace tallygrid {
@@ -156,6 +159,98 @@ INSTANTIATE_TEST_SUITE_P(
                     DamagedMember{"AHugeNumber", "ModBag", "1", R"({"Amount": 1e30})",
                                   "ModBag.1.Amount: 1E+30"}),
     [](const testing::TestParamInfo<DamagedMember>& damage) { return damage.param.Name; });
+
+struct DamagedOverride {
+    const char* Name;
+    // In the download folder, where it would override the built-in asset of its name.
+    const char* File;
+    std::string (*Bytes)();
+    // What the error says is wrong with it.
+    const char* Error;
+};
+
+class DamagedDownload : public KeptAside, public testing::WithParamInterface<DamagedOverride> {};
+
+std::string BuiltIn(const std::string& file) {
+    return files::Read(device::AssetsFolder() / file);
+}
+
+// A returning player, whose download folder only damage can have filled. The damaged override costs only
+// itself: it is set aside and named in the log, the built-in asset serves, and the home screen opens on this
+// start and the next, with the save as it was.
+TEST_P(DamagedDownload, CostsOnlyItself) {
+    const DamagedOverride& damage = GetParam();
+    LaunchAtHome(ReturningPlayerSave());
+    Game().Quit();
+    const JObject clean = SaveFile();
+    const std::string bytes = damage.Bytes();
+    files::Replace(DataFolder / "Update" / damage.File, bytes);
+
+    const std::vector<std::string> home{"UI/MainBoard", "UI/TopPanel"};
+    Restart();
+    EXPECT_EQ(Screens(), home);
+    ExpectKeptAside(damage.Error, std::string("Update/") + damage.File + ".damaged-1", bytes, "");
+    EXPECT_FALSE(files::Exists(DataFolder / "Update" / damage.File));
+    Shot(std::string("damaged-download-") + damage.Name);
+
+    Game().Quit();
+    ExpectKept(clean, SaveFile(), {});
+    ExpectACleanStart();
+    EXPECT_EQ(Screens(), home);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Of, DamagedDownload,
+    testing::Values(
+        DamagedOverride{"RandomBytesAsTheTables", "Data",
+                        [] {
+                            std::mt19937 random(34);
+                            std::string bytes(4096, '\0');
+                            for (char& byte : bytes) byte = static_cast<char>(random());
+                            return bytes;
+                        },
+                        "not an override file, or a damaged one"},
+        DamagedOverride{"ATruncatedTable", "Data",
+                        [] {
+                            const std::string tables = BuiltIn("Data.json");
+                            return OverrideFile{"Data.json", tables.substr(0, tables.size() / 2)}.Pack();
+                        },
+                        "Update/Data: "},
+        DamagedOverride{"ABrokenTable", "Data",
+                        [] {
+                            return OverrideFile{"Data.json", R"({"Level": [}})"}.Pack();
+                        },
+                        "Update/Data: "},
+        DamagedOverride{"APictureWhereTheTablesBelong", "Data",
+                        [] {
+                            return OverrideFile{"Data.png", BuiltIn("Atlas/PuzzleLevel.png")}.Pack();
+                        },
+                        "holds Data.png, where an asset of another kind belongs"},
+        DamagedOverride{"GarbageAsTheConfiguration", "ClientConfig", [] { return std::string("garbage\n"); },
+                        "not an override file, or a damaged one"},
+        DamagedOverride{"AConfigurationOfNoSettings", "ClientConfig",
+                        [] {
+                            return OverrideFile{"ClientConfig.txt", "garbage"}.Pack();
+                        },
+                        "Update/ClientConfig: "},
+        DamagedOverride{
+            "TextsThatAreNoDictionary", "en_!_UIPrefabText",
+            [] {
+                return OverrideFile{"UIPrefabText.json", R"({"MainBoard_Bottom_Text_Shop": )"}.Pack();
+            },
+            "Update/en_!_UIPrefabText: "},
+        DamagedOverride{"AHomeScreenOfAnotherName", "UI_!_MainBoard",
+                        [] {
+                            return OverrideFile{"SetDialog.xml", BuiltIn("UI/SetDialog.xml")}.Pack();
+                        },
+                        "holds SetDialog.xml, not MainBoard"},
+        DamagedOverride{"AHomeScreenCutShort", "UI_!_MainBoard",
+                        [] {
+                            const std::string layout = BuiltIn("UI/MainBoard.xml");
+                            return OverrideFile{"MainBoard.xml", layout.substr(0, layout.size() / 2)}.Pack();
+                        },
+                        "Update/UI_!_MainBoard: UI/MainBoard.xml:"}),
+    [](const testing::TestParamInfo<DamagedOverride>& damage) { return damage.param.Name; });
 
 struct DamagedRecord {
     const char* Name;

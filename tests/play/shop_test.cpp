@@ -164,6 +164,60 @@ TEST_F(Shop, FreeRewardsNeedAWholeVideoAndTheDiamondsRunOut) {
     EXPECT_EQ(SavedPlayer("LeftGetFreeDiamondTimes").AsInt(), 0);
 }
 
+// A clock set back a day and put right again begins no new day, whether the game was paused or quit on the
+// day set back: the stored day stays, and so do the used-up claims. The next true day still brings them back.
+class ClockSetBack : public Shop, public testing::WithParamInterface<bool> {
+protected:
+    void Leave() {
+        if (GetParam()) {
+            Game().Quit();
+        } else {
+            Game().SetPaused(true);
+        }
+    }
+
+    void Return() {
+        if (GetParam()) {
+            Restart();
+            // A new day offers its sign-in first.
+            if (IsOpen("UI/DailySignDialog")) Game().Key("Escape");
+            Wait(0.5);
+            GoToPage("TabShop");
+        } else {
+            Game().SetPaused(false);
+        }
+        Wait(2.1);
+    }
+};
+
+TEST_P(ClockSetBack, AndPutRightGivesNoClaimsBack) {
+    Options.Config["diamonds_reward_limit"] = 1;
+    LaunchAtHome();
+    GoToPage("TabShop");
+    WatchVideo("FreeDiamond/BtnFree");
+    EXPECT_FALSE(IsShown("Claims"));
+    const std::int64_t today = Client::Ins->Game->TodayTime235959;
+
+    Game().MoveClock(-86400);
+    Wait(2.1);
+    Leave();
+    EXPECT_EQ(SaveFile()["ModGame"]["TodayTime235959"].AsLong(), today);
+    Game().MoveClock(86400);
+    Return();
+    EXPECT_FALSE(IsShown("Claims"));
+    Leave();
+    EXPECT_EQ(SaveFile()["ModPlayer"]["LeftGetFreeDiamondTimes"].AsInt(), 0);
+
+    Game().MoveClock(86400);
+    Return();
+    EXPECT_EQ(TextOf("Claims"), "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Of, ClockSetBack, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& isQuit) {
+                             return isQuit.param ? "Quit" : "Pause";
+                         });
+
 TEST_F(Shop, TheNotEnoughOfferStaysAfterAPurchaseAndClosesAfterAVideo) {
     LaunchAtHome({{"ModBag", JObject{{"1", JObject{{"Amount", 0}}}}}});
     Open([] { ShopTipsDialog::Show(false); });

@@ -17,11 +17,12 @@ namespace {
 Client::ModuleList moduleList;
 
 std::unique_ptr<JsonLiteDB> LoadTables() {
-    const auto asset = UResources::Load<TextAsset>("Data");
-    if (!asset) throw AssetError("the asset \"Data\" is missing");
-    auto db = std::make_unique<JsonLiteDB>();
-    db->Load(asset->Text);
-    return db;
+    return UResources::Read<TextAsset>("Data", [](const std::shared_ptr<TextAsset>& asset) {
+        if (!asset) throw AssetError("the asset \"Data\" is missing");
+        auto db = std::make_unique<JsonLiteDB>();
+        db->Load(asset->Text);
+        return db;
+    });
 }
 
 }  // namespace

@@ -72,11 +72,14 @@ constexpr Field<float> Durations[] = {
 }  // namespace
 
 std::unique_ptr<ClientConfig> ClientConfig::Load() {
-    const auto asset = UResources::Load<TextAsset>("ClientConfig");
-    if (!asset) throw AssetError("the asset \"ClientConfig\" is missing");
-    auto config = std::make_unique<ClientConfig>();
-    config->Set(JObject::OptParse(DESUtil::DefaultDecrypt(asset->Text)));
-    return config;
+    return UResources::Read<TextAsset>("ClientConfig", [](const std::shared_ptr<TextAsset>& asset) {
+        if (!asset) throw AssetError("the asset \"ClientConfig\" is missing");
+        const JObject settings = JObject::Parse(DESUtil::DefaultDecrypt(asset->Text));
+        if (!settings) throw AssetError("the asset \"ClientConfig\" holds no settings");
+        auto config = std::make_unique<ClientConfig>();
+        config->Set(settings);
+        return config;
+    });
 }
 
 void ClientConfig::Set(const JObject& data) {

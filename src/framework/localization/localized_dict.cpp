@@ -1,5 +1,9 @@
 #include "framework/localization/localized_dict.h"
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "engine/platform/log.h"
 #include "framework/json/json.h"
 #include "framework/localization/l_resources.h"
@@ -13,13 +17,22 @@ LocalizedDict& LocalizedDict::Ins() {
 }
 
 void LocalizedDict::Load(const std::string& dictionaryPath) {
-    const std::shared_ptr<TextAsset> asset = LResources::Load<TextAsset>(dictionaryPath);
-    if (!asset) {
+    using Texts = std::vector<std::pair<std::string, std::string>>;
+    const auto read = [](const std::shared_ptr<TextAsset>& asset) -> std::optional<Texts> {
+        if (!asset) return std::nullopt;
+        Texts texts;
+        for (const auto& [key, text] : JObject::Parse(asset->Text).Members())
+            texts.emplace_back(key, text.AsString());
+        return texts;
+    };
+    const std::optional<Texts> texts =
+        UResources::ReadOrSetAside(read, [&] { return LResources::Load<TextAsset>(dictionaryPath); });
+    if (!texts) {
         log::Error("没有找到当前语言对应的资源{}", dictionaryPath);
         return;
     }
-    for (const auto& [key, text] : JObject::Parse(asset->Text).Members()) {
-        const bool isNew = Dict.insert_or_assign(key, text.AsString()).second;
+    for (const auto& [key, text] : *texts) {
+        const bool isNew = Dict.insert_or_assign(key, text).second;
         if (!isNew) log::Error("发现重复的key{0},将替换该key对应的值", key);
     }
 }

@@ -13,7 +13,8 @@ public:
     static LocalizedDict& Ins();
 
     // Adds the texts of a dictionary in the current language. A missing dictionary and a repeated key are
-    // logged; one that is no JSON object throws.
+    // logged; one that is no JSON object throws, unless it is an override, which is then set aside for the
+    // built-in dictionary.
     void Load(const std::string& dictionaryPath);
     void UnLoad();
 

@@ -1,6 +1,9 @@
 #include "framework/resources/res_manager.h"
 
 #include <algorithm>
+#include <system_error>
+
+#include <fmt/core.h>
 
 #include "engine/assets/asset_format.h"
 #include "engine/platform/device.h"
@@ -19,20 +22,28 @@ bool HoldsOtherKind(const std::string& extension, AssetKind kind) {
     return format != std::end(assets::Formats) && !format->Serves(kind);
 }
 
-// Null when the file holds another asset, or one of another kind. Damage is logged, and gives null too.
+// Null when the file holds an asset of another kind, where the built-in assets have none of the kind asked
+// for either. Throws `AssetError` when it is damaged, or holds what cannot stand for the asset.
 AssetPtr ReadOverride(const std::filesystem::path& file, const std::string& path, AssetKind kind) {
     try {
         std::optional<OverrideFile> packed = OverrideFile::Unpack(files::Read(file));
         if (!packed) throw AssetError("not an override file, or a damaged one");
         const std::filesystem::path fileName = packed->FileName;
-        if (fileName.stem() != std::filesystem::path(path).filename()) return nullptr;
+        const std::string name = std::filesystem::path(path).filename();
+        if (fileName.stem() != name)
+            throw AssetError(fmt::format("holds {}, not {}", fileName.string(), name));
 
         // Asked before decoding, which would never end for an atlas that names itself as a drawing.
-        if (HoldsOtherKind(fileName.extension(), kind)) return nullptr;
+        if (HoldsOtherKind(fileName.extension(), kind)) {
+            if (!assets::LoadBuiltIn(path, kind)) return nullptr;
+            throw AssetError(
+                fmt::format("holds {}, where an asset of another kind belongs", fileName.string()));
+        }
         return assets::Decode(path, fileName.extension().string(), std::move(packed->Bytes));
+    } catch (const AssetError&) {
+        throw;
     } catch (const std::runtime_error& failure) {
-        log::Error("{}: {}", file.string(), failure.what());
-        return nullptr;
+        throw AssetError(failure.what());
     }
 }
 
@@ -113,9 +124,35 @@ AssetPtr ResManager::Load(const std::string& path, AssetKind kind) {
     const std::optional<std::filesystem::path> file = ReqFile(OverrideFile::NameFor(path));
     if (!file) return assets::LoadBuiltIn(path, kind);
 
-    AssetPtr asset = ReadOverride(*file, path, kind);
-    if (asset) _cachedObjects[path] = asset;
-    return asset;
+    try {
+        AssetPtr asset = ReadOverride(*file, path, kind);
+        if (asset) _cachedObjects[path] = asset;
+        return asset;
+    } catch (const AssetError& damage) {
+        SetAside(path, damage.what());
+    }
+    return assets::LoadBuiltIn(path, kind);
+}
+
+bool ResManager::SetAside(const std::string& path, std::string_view problem) {
+    const std::string name = OverrideFile::NameFor(path);
+    const std::optional<std::filesystem::path> file = ReqFile(name);
+    if (!file) return false;
+    _downloadedFiles.erase(name);
+    _cachedObjects.erase(path);
+    _cachedSceneBundles.erase(name);
+
+    const std::filesystem::path place = files::PlaceAside(*file);
+    std::error_code failure;
+    std::filesystem::rename(*file, place, failure);
+    if (failure) {
+        log::Error("{}: {}; the built-in asset serves instead, and the file cannot be set aside: {}",
+                   file->string(), problem, failure.message());
+    } else {
+        log::Error("{}: {}; the built-in asset serves instead, and the file is set aside as {}",
+                   file->string(), problem, place.string());
+    }
+    return true;
 }
 
 void ResManager::LoadAsync(const std::string& path, AssetKind kind, OnAsset onDone) {
@@ -136,8 +173,12 @@ Task ResManager::FinishLoad(std::string path, AssetKind kind) {
 bool ResManager::ReqScene(const std::string& name) {
     const std::optional<std::filesystem::path> file = ReqFile(name);
     if (file && !_cachedSceneBundles.contains(name)) {
-        if (const AssetPtr asset = ReadOverride(*file, name, AssetKind::Template)) {
-            _cachedSceneBundles[name] = std::static_pointer_cast<Template>(asset);
+        try {
+            if (const AssetPtr asset = ReadOverride(*file, name, AssetKind::Template)) {
+                _cachedSceneBundles[name] = std::static_pointer_cast<Template>(asset);
+            }
+        } catch (const AssetError& damage) {
+            SetAside(name, damage.what());
         }
     }
     return scene::CanLoad(name);

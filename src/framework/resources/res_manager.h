@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/asset.h"
@@ -33,6 +34,9 @@ public:
     std::optional<std::filesystem::path> ReqFile(const std::string& name) const;
 
     AssetPtr Load(const std::string& path, AssetKind kind);
+    // Sets the override of `path` aside as "NAME.damaged-1" (then -2, ...), and logs the problem; from then
+    // on the built-in asset serves. False when no override is there.
+    bool SetAside(const std::string& path, std::string_view problem);
     void LoadAsync(const std::string& path, AssetKind kind, OnAsset onDone);
 
     bool ReqScene(const std::string& name);

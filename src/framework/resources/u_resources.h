@@ -16,12 +16,32 @@ std::shared_ptr<T> AssetCast(const AssetPtr& asset) {
 // Callbacks may be empty; wrap one in `WhileAlive` when its owner may go before the answer comes.
 class UResources {
 public:
-    // Null when there is none.
+    // Null when there is none. An override that is damaged, or that holds another asset, or one of another
+    // kind than the built-in asset of its path, is set aside, and the built-in asset is given instead.
     static AssetPtr Load(const std::string& path, AssetKind kind = AssetKind::Any);
 
     template <class T>
     static std::shared_ptr<T> Load(const std::string& path) {
         return AssetCast<T>(Load(path, T::Kind));
+    }
+
+    // What `read` makes of the resource. Should it throw for an override, that override is damaged: it is set
+    // aside, and `read` is given the built-in resource instead.
+    template <class T, class Reader>
+    static auto Read(const std::string& path, Reader read) {
+        return ReadOrSetAside(read, [&] { return Load<T>(path); });
+    }
+
+    // The same for the resource that `load` finds.
+    template <class Reader, class Finder>
+    static auto ReadOrSetAside(Reader read, Finder load) {
+        const auto asset = load();
+        try {
+            return read(asset);
+        } catch (const std::exception& failure) {
+            if (!asset || !ResManager::Ins().SetAside(asset->Path(), failure.what())) throw;
+        }
+        return read(load());
     }
 
     // Answers in a later frame, or at once for a patch that is already loaded. Callers of one path share a

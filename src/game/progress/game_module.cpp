@@ -1,5 +1,7 @@
 #include "game/progress/game_module.h"
 
+#include <algorithm>
+
 #include "client/ads/ads_module.h"
 #include "client/core/client.h"
 #include "client/core/client_config.h"
@@ -83,7 +85,8 @@ void GameModule::SaveOnLeaving() {
     // During start-up the new day would begin before all that it renews has been loaded.
     if (!Client::IsInited()) return;
     isTomorrow();
-    TodayTime235959 = SUtility::Stamp_Today_23_59_59();
+    // On a clock set back the stored day stays, or putting the clock right would begin a new day.
+    TodayTime235959 = std::max(TodayTime235959, SUtility::Stamp_Today_23_59_59());
     Client::Ins->Save();
 }
 

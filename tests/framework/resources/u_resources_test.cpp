@@ -4,6 +4,7 @@
 #include "engine/graphics/image.h"
 #include "engine/scene/scene.h"
 #include "engine/templates/template.h"
+#include "framework/json/json.h"
 #include "framework/resources/atlas.h"
 #include "support/framework_fixture.h"
 #include "support/loopback_server.h"
@@ -47,22 +48,59 @@ TEST_F(UResourcesTest, ADownloadOverridesEveryKindOfAsset) {
     EXPECT_FALSE(UResources::ReqFile("Texts/Note"));
 }
 
-TEST_F(UResourcesTest, AnOverrideWithoutTheAssetGivesNothing) {
+// Damaged, or holding another asset or an asset of another kind than the built-in one: the override costs
+// only itself. It is set aside as it was, and the built-in asset serves, on this load and the next.
+TEST_F(UResourcesTest, AnOverrideThatCannotStandForTheAssetIsSetAside) {
     WriteAsset("Note.txt", "built in");
-    WriteDownload("Note", OverrideFile{"Other.txt", "text"}.Pack());
-    EXPECT_EQ(TextAt("Note"), "(none)");
-
-    WriteOverride("Note.xml", "<Object/>");
-    EXPECT_EQ(TextAt("Note"), "(none)");
-    EXPECT_TRUE(UResources::Load("Note"));
-    EXPECT_THROW(TextAt("Note"), AssetError);
-
+    const std::filesystem::path download = ResManager::FullDownloadDir() / "Note";
     for (const std::string& bytes :
-         {"junk"s, OverrideFile{"Note.png", "junk"}.Pack(), OverrideFile{"Note.exe", ""}.Pack()}) {
+         {"junk"s, OverrideFile{"Other.txt", "text"}.Pack(), OverrideFile{"Note.xml", "<Object/>"}.Pack(),
+          OverrideFile{"Note.png", "junk"}.Pack(), OverrideFile{"Note.exe", ""}.Pack()}) {
+        SCOPED_TRACE(bytes);
         WriteDownload("Note", bytes);
-        EXPECT_FALSE(UResources::Load("Note"));
-        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Update/Note")));
+        EXPECT_EQ(TextAt("Note"), "built in");
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("set aside as " + download.string() + ".damaged-1")));
+        EXPECT_EQ(files::Read(download.string() + ".damaged-1"), bytes);
+        EXPECT_FALSE(files::Exists(download));
+        EXPECT_FALSE(UResources::ReqFile("Note"));
+        EXPECT_EQ(TextAt("Note"), "built in");
+        files::Remove(download.string() + ".damaged-1");
     }
+
+    WriteDownload("Note", "junk");
+    WriteDownload("Note.damaged-1", "kept before");
+    EXPECT_EQ(TextAt("Note"), "built in");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("set aside as " + download.string() + ".damaged-2")));
+    EXPECT_EQ(files::Read(download.string() + ".damaged-1"), "kept before");
+}
+
+// With no built-in asset of the kind asked for, an override of another kind is no damage: it serves that
+// kind.
+TEST_F(UResourcesTest, AnOverrideOfAnotherKindGivesNothingOfTheKindAsked) {
+    WriteOverride("Extra.xml", "<Object/>");
+    EXPECT_EQ(TextAt("Extra"), "(none)");
+    EXPECT_TRUE(UResources::Load("Extra"));
+    EXPECT_THROW(TextAt("Extra"), AssetError);
+    EXPECT_TRUE(UResources::ReqFile("Extra"));
+}
+
+// What the reader cannot read of an override is damage too; of a built-in asset, it is the reader's error.
+TEST_F(UResourcesTest, AnOverrideThatItsReaderRefusesIsSetAside) {
+    WriteAsset("Table.json", R"({"rows": 1})");
+    const auto rows = [](const std::shared_ptr<TextAsset>& asset) {
+        return JObject::Parse(asset->Text)["rows"].AsInt();
+    };
+    WriteOverride("Table.json", R"({"rows": 2})");
+    EXPECT_EQ(UResources::Read<TextAsset>("Table", rows), 2);
+
+    const std::string truncated = OverrideFile{"Table.json", R"({"rows": )"}.Pack();
+    WriteDownload("Table", truncated);
+    EXPECT_EQ(UResources::Read<TextAsset>("Table", rows), 1);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Update/Table: ")));
+    EXPECT_EQ(files::Read(ResManager::FullDownloadDir() / "Table.damaged-1"), truncated);
+
+    WriteAsset("Table.json", R"({"rows": )");
+    EXPECT_THROW(UResources::Read<TextAsset>("Table", rows), std::runtime_error);
 }
 
 TEST_F(UResourcesTest, OverridesStayCachedUntilAFrameAfterASceneLoad) {
