@@ -6,6 +6,7 @@
 #include "engine/platform/wall_clock.h"
 #include "framework/localization/l_string.h"
 #include "framework/localization/localized_util.h"
+#include "game/progress/jigsaw_board.h"
 #include "play/season_fixture.h"
 
 namespace tallygrid {
@@ -489,6 +490,10 @@ INSTANTIATE_TEST_SUITE_P(
              {{R"("35":(\{"LevelName"))", R"("+35":$1)"}},
              "ModGame.LevelInfo.+35: is not how the game writes the number 35, and is read as it",
              {}},
+        Edit{"APieceKeyOtherwiseSpelt",
+             {{R"("PuzzlePieceInfo":\{"1":)", R"("PuzzlePieceInfo":{"01":)"}},
+             "PuzzlePieceInfo.01: is not how the game writes the number 1, and is read as it",
+             {}},
         Edit{"TwoKeysOfTheCoins",
              {{R"("ModBag":\{"1":\{"Amount":[0-9]+\})", R"($0,"01":{"Amount":0})"}},
              "ModBag.01: is not how the game writes the number 1, and is passed over for \"1\"",
@@ -534,6 +539,116 @@ INSTANTIATE_TEST_SUITE_P(
              "ModBag.1.Amount: -7.5 is not a whole number",
              {"ModBag"}}),
     [](const testing::TestParamInfo<Edit>& edit) { return edit.param.Name; });
+
+struct PieceDamage {
+    const char* Name;
+    // The member of each piece that is spoilt, and what it holds then: none when it is gone. A misspelt one
+    // keeps its value under the other name.
+    const char* Member;
+    const char* Value;
+    const char* Misspelt;
+    const char* Error;
+    // Whether the placed piece goes back to the tray, and whether the one in the tray belongs to a new cell.
+    bool IsPlacedOneInTray;
+    bool HasTrayOneANewCell;
+};
+
+class DamagedPiece : public RichPlayer, public testing::WithParamInterface<PieceDamage> {
+protected:
+    static JObject PiecesOf(const JObject& save) {
+        return save["ModGame"]["JigsawInfo"]["1"]["PuzzlePieceInfo"].AsObject();
+    }
+
+    // Drags the first piece of the tray onto its own cell, as a player does.
+    void PlaceFirstPiece() {
+        const JigsawPiecePos home = Progress().GetJigsawInfo(1)->PuzzlePieceInfos.Find(1)->PosCorrect;
+        Tap("TabJigsaw");
+        Wait(1.2);
+        const Vec2 start = CenterOf("Piece1");
+        // The floating copy rides this far above the finger.
+        const Vec2 belowCopy{0, 75};
+        const Vec2 place = CenterOf(fmt::format("jigsaw{}", jigsaw_board::IndexOf(home))) + belowCopy;
+        Game().Down(0, start);
+        Game().Move(0, start - Vec2{0, 15});
+        Game().Move(0, place + Vec2{1, 0});
+        Game().Move(0, place);
+        Game().Up(0);
+        Wait(1.7);
+    }
+};
+
+// A piece comes only from a won level, which gives no second one. A member of it that cannot be read costs
+// that member alone: the placed piece and the one in the tray both stay the player's.
+TEST_P(DamagedPiece, StaysThePlayers) {
+    const PieceDamage& damage = GetParam();
+    LaunchRich();
+    PlaceFirstPiece();
+    Game().Quit();
+    const JObject clean = SaveFile();
+    const JObject placed = PiecesOf(clean)["1"].AsObject();
+    ASSERT_TRUE(placed["isCompleted"].AsBool());
+    ASSERT_FALSE(PiecesOf(clean)["2"]["isPlaced"].AsBool());
+
+    JObject damaged = JObject::Parse(clean.ToString());
+    for (const std::string number : {"1", "2"}) {
+        JObject piece = PiecesOf(damaged)[number].AsObject();
+        const JToken value = piece[damage.Member];
+        if (damage.Value) {
+            piece.Set(damage.Member, JToken::Parse(fmt::format("[{}]", damage.Value))[0]);
+        } else {
+            piece.Remove(damage.Member);
+            if (damage.Misspelt) piece.Add(damage.Misspelt, value);
+        }
+    }
+    const std::string bytes = damaged.ToString();
+    files::Replace(DataFolder / "SaveData", bytes);
+
+    Restart();
+    ExpectKeptAside(damage.Error, "SaveData.damaged-1", bytes, LString::UI_SAVE_PART_UNREADABLE);
+    Game().Quit();
+    const JObject after = SaveFile();
+    ExpectKept(clean, after, {"ModGame.JigsawInfo"});
+    const JObject pieces = PiecesOf(after);
+    ASSERT_EQ(pieces.Keys(), PiecesOf(clean).Keys());
+    for (const std::string number : {"3", "4", "5", "6"})
+        EXPECT_EQ(pieces[number].ToString(), PiecesOf(clean)[number].ToString()) << number;
+
+    JObject expected = JObject::Parse(placed.ToString());
+    if (damage.IsPlacedOneInTray) {
+        for (const std::string_view name : {"X_Current", "Y_Current"}) expected.Set(name, 0);
+        for (const std::string_view name : {"isCompleted", "isPlaced"}) expected.Set(name, false);
+    }
+    EXPECT_EQ(pieces["1"].ToString(), expected.ToString());
+
+    const JToken inTray = pieces["2"];
+    if (damage.HasTrayOneANewCell) {
+        const JigsawPiecePos cell{inTray["X_Correct"].AsInt(), inTray["Y_Correct"].AsInt()};
+        EXPECT_TRUE(jigsaw_board::Contains(cell));
+        for (const std::string other : {"1", "3", "4", "5", "6"}) {
+            EXPECT_NE(cell, (JigsawPiecePos{pieces[other]["X_Correct"].AsInt(),
+                                            pieces[other]["Y_Correct"].AsInt()}))
+                << other;
+        }
+        EXPECT_EQ(inTray["X_Current"].AsInt(), 0);
+        EXPECT_FALSE(inTray["isPlaced"].AsBool());
+    } else {
+        EXPECT_EQ(inTray.ToString(), PiecesOf(clean)["2"].ToString());
+    }
+    ExpectACleanStart();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Of, DamagedPiece,
+    testing::Values(PieceDamage{"AMisspeltPlace", "isPlaced", nullptr, "isPlacee",
+                                "PuzzlePieceInfo.1.isPlaced: is missing", false, false},
+                    PieceDamage{"ANullCompletion", "isCompleted", "null", nullptr,
+                                "PuzzlePieceInfo.1.isCompleted: is null", false, false},
+                    PieceDamage{"AMissingOwnCell", "X_Correct", nullptr, nullptr,
+                                "PuzzlePieceInfo.2.X_Correct: is missing", false, true},
+                    PieceDamage{"ACurrentCellOfText", "Y_Current", R"("up")", nullptr,
+                                "PuzzlePieceInfo.1.Y_Current: the text \"up\" is not a whole number", true,
+                                false}),
+    [](const testing::TestParamInfo<PieceDamage>& damage) { return damage.param.Name; });
 
 class EditedPreferences : public PlayFixture {
 protected:
