@@ -174,6 +174,7 @@ struct DamagedRecord {
 class DamagedLevel : public KeptAside, public testing::WithParamInterface<DamagedRecord> {
 protected:
     static constexpr int Side = 10;
+    static constexpr int DamagedRow = 3;
 
     static JToken BoardOf(const JObject& save, int level) {
         return save["ModGame"]["LevelInfo"][std::to_string(level)]["BlockState"];
@@ -206,6 +207,8 @@ TEST_P(DamagedLevel, CostsOnlyTheDamagedPart) {
     const int level = LevelOfSide(Side);
     OpenLevel(level);
     for (int row = 0; row < Side; ++row) TapCell({row, (3 * row) % Side});
+    // The damaged row holds more marks than the damaged cell.
+    for (const int column : {0, 4}) TapCell({DamagedRow, column});
     std::vector<std::string> marks = Marks();
     Game().Key("Escape");
     Game().Quit();
@@ -217,12 +220,19 @@ TEST_P(DamagedLevel, CostsOnlyTheDamagedPart) {
     JToken parent = damaged["ModGame"]["LevelInfo"][std::to_string(level)];
     const std::vector<std::string> path = plain_text::Split(damage.Member, '.');
     for (size_t step = 0; step + 1 < path.size(); ++step) parent = std::as_const(parent)[path[step]];
+    const int position = plain_text::ParseNumber<int>(path.back()).value_or(-1);
     if (!damage.Value) {
-        parent.AsObject().Remove(path.back());
-    } else if (const JToken value = JToken::Parse(fmt::format("[{}]", damage.Value))[0]; parent.IsArray()) {
-        parent.Set(plain_text::ParseNumber<int>(path.back()).value(), value);
-    } else {
+        if (parent.IsArray()) {
+            parent.AsArray().RemoveAt(position);
+        } else {
+            parent.AsObject().Remove(path.back());
+        }
+    } else if (const JToken value = JToken::Parse(fmt::format("[{}]", damage.Value))[0]; !parent.IsArray()) {
         parent.Set(path.back(), value);
+    } else if (position < parent.Count()) {
+        parent.Set(position, value);
+    } else {
+        parent.AsArray().Add(value);
     }
     const std::string bytes = damaged.ToString();
     files::Replace(DataFolder / "SaveData", bytes);
@@ -259,8 +269,19 @@ INSTANTIATE_TEST_SUITE_P(
     Of, DamagedLevel,
     testing::Values(DamagedRecord{"ARow", "BlockState.3", R"("x")",
                                   "ModGame.LevelInfo.{}.BlockState.3: a text is not a list", 3, -1},
-                    DamagedRecord{"ARowOfAnotherLength", "BlockState.3", "[1, 0]",
+                    DamagedRecord{"ARowOfAnotherLength", "BlockState.3", "[0, 0]",
                                   "ModGame.LevelInfo.{}.BlockState.3: 2 cells where the level has 10", 3, -1},
+                    DamagedRecord{"ARowOneCellShort", "BlockState.3.9", nullptr,
+                                  "ModGame.LevelInfo.{}.BlockState.3: 9 cells where the level has 10", 3, 9},
+                    DamagedRecord{"ARowOneCellLong", "BlockState.3.10", "1",
+                                  "ModGame.LevelInfo.{}.BlockState.3: 11 cells where the level has 10", -1,
+                                  -1},
+                    DamagedRecord{"ALevelNameGone", "LevelName", nullptr,
+                                  "ModGame.LevelInfo.{}.LevelName: is missing", -1, -1},
+                    DamagedRecord{"ANullLevelName", "LevelName", "null",
+                                  "ModGame.LevelInfo.{}.LevelName: is null", -1, -1},
+                    DamagedRecord{"ALevelNameOfNoText", "LevelName", "4",
+                                  "ModGame.LevelInfo.{}.LevelName: a number is not a text", -1, -1},
                     DamagedRecord{"ACell", "BlockState.3.9", "[1]",
                                   "ModGame.LevelInfo.{}.BlockState.3.9: a list is not a whole number", 3, 9},
                     DamagedRecord{"AStrayCell", "BlockState.3.9", "7",
@@ -475,11 +496,15 @@ INSTANTIATE_TEST_SUITE_P(
         Edit{"ALevelNameGone",
              {{R"("LevelName":"[^"]*",("isCompleted":false,"isResolving":true))", "$1"}},
              "LevelName: is missing",
-             {"ModGame.LevelInfo"}},
+             {}},
         Edit{"ANullLevelName",
              {{R"("LevelName":"[^"]*",("isCompleted":false,"isResolving":true))", R"("LevelName":null,$1)"}},
              "LevelName: is null",
-             {"ModGame.LevelInfo"}},
+             {}},
+        Edit{"AMisspeltLevelName",
+             {{R"("LevelName":("[^"]*",)("isCompleted":false,"isResolving":true))", R"("LevelNamf":$1$2)"}},
+             "LevelNamf: is no name that the game reads",
+             {}},
         Edit{"TwoKeysOfOneLevel",
              {{R"("6":\{"LevelName":"[^"]*","isCompleted":true[^}]*\})",
                R"($0,"06":{"isCompleted":false,"isResolving":false})"}},
