@@ -9,6 +9,7 @@
 #include "framework/localization/l_string.h"
 #include "framework/localization/localized_util.h"
 #include "framework/resources/override_file.h"
+#include "game/progress/jigsaw_board.h"
 #include "play/season_fixture.h"
 
 namespace tallygrid {
@@ -268,6 +269,7 @@ struct DamagedRecord {
 class DamagedLevel : public KeptAside, public testing::WithParamInterface<DamagedRecord> {
 protected:
     static constexpr int Side = 10;
+    static constexpr int DamagedRow = 3;
 
     static JToken BoardOf(const JObject& save, int level) {
         return save["ModGame"]["LevelInfo"][std::to_string(level)]["BlockState"];
@@ -300,6 +302,8 @@ TEST_P(DamagedLevel, CostsOnlyTheDamagedPart) {
     const int level = LevelOfSide(Side);
     OpenLevel(level);
     for (int row = 0; row < Side; ++row) TapCell({row, (3 * row) % Side});
+    // The damaged row holds more marks than the damaged cell.
+    for (const int column : {0, 4}) TapCell({DamagedRow, column});
     std::vector<std::string> marks = Marks();
     Game().Key("Escape");
     Game().Quit();
@@ -311,12 +315,19 @@ TEST_P(DamagedLevel, CostsOnlyTheDamagedPart) {
     JToken parent = damaged["ModGame"]["LevelInfo"][std::to_string(level)];
     const std::vector<std::string> path = plain_text::Split(damage.Member, '.');
     for (size_t step = 0; step + 1 < path.size(); ++step) parent = std::as_const(parent)[path[step]];
+    const int position = plain_text::ParseNumber<int>(path.back()).value_or(-1);
     if (!damage.Value) {
-        parent.AsObject().Remove(path.back());
-    } else if (const JToken value = JToken::Parse(fmt::format("[{}]", damage.Value))[0]; parent.IsArray()) {
-        parent.Set(plain_text::ParseNumber<int>(path.back()).value(), value);
-    } else {
+        if (parent.IsArray()) {
+            parent.AsArray().RemoveAt(position);
+        } else {
+            parent.AsObject().Remove(path.back());
+        }
+    } else if (const JToken value = JToken::Parse(fmt::format("[{}]", damage.Value))[0]; !parent.IsArray()) {
         parent.Set(path.back(), value);
+    } else if (position < parent.Count()) {
+        parent.Set(position, value);
+    } else {
+        parent.AsArray().Add(value);
     }
     const std::string bytes = damaged.ToString();
     files::Replace(DataFolder / "SaveData", bytes);
@@ -353,8 +364,19 @@ INSTANTIATE_TEST_SUITE_P(
     Of, DamagedLevel,
     testing::Values(DamagedRecord{"ARow", "BlockState.3", R"("x")",
                                   "ModGame.LevelInfo.{}.BlockState.3: a text is not a list", 3, -1},
-                    DamagedRecord{"ARowOfAnotherLength", "BlockState.3", "[1, 0]",
+                    DamagedRecord{"ARowOfAnotherLength", "BlockState.3", "[0, 0]",
                                   "ModGame.LevelInfo.{}.BlockState.3: 2 cells where the level has 10", 3, -1},
+                    DamagedRecord{"ARowOneCellShort", "BlockState.3.9", nullptr,
+                                  "ModGame.LevelInfo.{}.BlockState.3: 9 cells where the level has 10", 3, 9},
+                    DamagedRecord{"ARowOneCellLong", "BlockState.3.10", "1",
+                                  "ModGame.LevelInfo.{}.BlockState.3: 11 cells where the level has 10", -1,
+                                  -1},
+                    DamagedRecord{"ALevelNameGone", "LevelName", nullptr,
+                                  "ModGame.LevelInfo.{}.LevelName: is missing", -1, -1},
+                    DamagedRecord{"ANullLevelName", "LevelName", "null",
+                                  "ModGame.LevelInfo.{}.LevelName: is null", -1, -1},
+                    DamagedRecord{"ALevelNameOfNoText", "LevelName", "4",
+                                  "ModGame.LevelInfo.{}.LevelName: a number is not a text", -1, -1},
                     DamagedRecord{"ACell", "BlockState.3.9", "[1]",
                                   "ModGame.LevelInfo.{}.BlockState.3.9: a list is not a whole number", 3, 9},
                     DamagedRecord{"AStrayCell", "BlockState.3.9", "7",
@@ -533,64 +555,220 @@ TEST_P(EditedSave, CostsOnlyItself) {
 
 INSTANTIATE_TEST_SUITE_P(
     Of, EditedSave,
-    testing::Values(Edit{"ARootClosedEarly",
-                         {{R"(,("ModDailySign"))", "}$1"}},
-                         "the end: more follows the save's object",
-                         {"ModDailySign", "ModBag", "ModPlayer", "ModTask"}},
-                    Edit{"AModuleNamedTwice",
-                         {{R"(,("ModPlayer"))", R"(,"ModBag":{},$1)"}},
-                         "ModBag: is named twice",
-                         {"ModBag"}},
-                    Edit{"AMisspeltModule",
-                         {{R"("ModPlayer")", R"("ModPlayes")"}},
-                         "ModPlayes: is the part of no module",
-                         {"ModPlayer"}},
-                    Edit{"AMisspeltMember",
-                         {{R"("LevelPassTimes")", R"("NevelPassTimes")"}},
-                         "ModGame.NevelPassTimes: is no name that the game reads",
-                         {"ModGame.LevelPassTimes"}},
-                    Edit{"AMisspeltSeasonEnd",
-                         {{R"("ActivityAdventureEndTime")", R"("ActivityAdventureEndTimf")"}},
-                         "ModGame.ActivityAdventureEndTimf: is no name that the game reads",
-                         {"ModGame", "ModBag", "ModTask"}},
-                    Edit{"AMisspeltTaskCount",
-                         {{R"("CompletePuzzle_5")", R"("CompletePuzzlf_5")"}},
-                         "ModTask.Weekly.Stat.CompletePuzzlf_5: is the count of no task",
-                         {"ModTask"}},
-                    Edit{"AMisspeltRecordFlag",
-                         {{R"("isRewarded")", R"("isRewardee")"}},
-                         ".isRewardee: is no name that the game reads",
-                         {"ModGame.LevelInfo"}},
-                    Edit{"ARecordOfNoRow",
-                         {{R"("PuzzleInfo":\{)", R"("PuzzleInfo":{"9999":{"IsUnlock":true},)"}},
-                         "ModGame.PuzzleInfo.9999: is no name that the game reads",
-                         {}},
-                    Edit{"ALevelNameGone",
-                         {{R"("LevelName":"[^"]*",("isCompleted":false,"isResolving":true))", "$1"}},
-                         "LevelName: is missing",
-                         {"ModGame.LevelInfo"}},
-                    Edit{"ANullLevelName",
-                         {{R"("LevelName":"[^"]*",("isCompleted":false,"isResolving":true))",
-                           R"("LevelName":null,$1)"}},
-                         "LevelName: is null",
-                         {"ModGame.LevelInfo"}},
-                    Edit{"ACellBeyondEveryNumber",
-                         {{R"(("BlockState":\[\[)[0-9]+)", "$0199999999999999999999999"}},
-                         ".BlockState.0.0: 99999999999999999999999 is a number that nothing holds",
-                         {"ModGame.LevelInfo"}},
-                    Edit{"CoinsBeyondEveryNumber",
-                         {{R"(("ModBag":\{"1":\{"Amount":)[0-9]+)", "$011e400"}},
-                         "ModBag.1.Amount: 1e400 is a number that nothing holds",
-                         {"ModBag"}},
-                    Edit{"CoinsBeyondEveryWholeNumber",
-                         {{R"(("ModBag":\{"1":\{"Amount":)[0-9]+)", "$0199999999999999999999999"}},
-                         "ModBag.1.Amount: 99999999999999999999999 is a number that nothing holds",
-                         {"ModBag"}},
-                    Edit{"CoinsWithAFraction",
-                         {{R"(("ModBag":\{"1":\{"Amount":)[0-9]+)", "$01-7.5"}},
-                         "ModBag.1.Amount: -7.5 is not a whole number",
-                         {"ModBag"}}),
+    testing::Values(
+        Edit{"ARootClosedEarly",
+             {{R"(,("ModDailySign"))", "}$1"}},
+             "the end: more follows the save's object",
+             {"ModDailySign", "ModBag", "ModPlayer", "ModTask"}},
+        Edit{"AModuleNamedTwice",
+             {{R"(,("ModPlayer"))", R"(,"ModBag":{},$1)"}},
+             "ModBag: is named twice",
+             {"ModBag"}},
+        Edit{"AMisspeltModule",
+             {{R"("ModPlayer")", R"("ModPlayes")"}},
+             "ModPlayes: is the part of no module",
+             {"ModPlayer"}},
+        Edit{"AMisspeltMember",
+             {{R"("LevelPassTimes")", R"("NevelPassTimes")"}},
+             "ModGame.NevelPassTimes: is no name that the game reads",
+             {"ModGame.LevelPassTimes"}},
+        Edit{"AMisspeltSeasonEnd",
+             {{R"("ActivityAdventureEndTime")", R"("ActivityAdventureEndTimf")"}},
+             "ModGame.ActivityAdventureEndTimf: is no name that the game reads",
+             {"ModGame", "ModBag", "ModTask"}},
+        Edit{"AMisspeltTaskCount",
+             {{R"("CompletePuzzle_5")", R"("CompletePuzzlf_5")"}},
+             "ModTask.Weekly.Stat.CompletePuzzlf_5: is the count of no task",
+             {"ModTask"}},
+        Edit{"AMisspeltRecordFlag",
+             {{R"("isRewarded")", R"("isRewardee")"}},
+             ".isRewardee: is no name that the game reads",
+             {"ModGame.LevelInfo"}},
+        Edit{"ARecordOfNoRow",
+             {{R"("PuzzleInfo":\{)", R"("PuzzleInfo":{"9999":{"IsUnlock":true},)"}},
+             "ModGame.PuzzleInfo.9999: is no name that the game reads",
+             {}},
+        Edit{"ALevelNameGone",
+             {{R"("LevelName":"[^"]*",("isCompleted":false,"isResolving":true))", "$1"}},
+             "LevelName: is missing",
+             {}},
+        Edit{"ANullLevelName",
+             {{R"("LevelName":"[^"]*",("isCompleted":false,"isResolving":true))", R"("LevelName":null,$1)"}},
+             "LevelName: is null",
+             {}},
+        Edit{"AMisspeltLevelName",
+             {{R"("LevelName":("[^"]*",)("isCompleted":false,"isResolving":true))", R"("LevelNamf":$1$2)"}},
+             "LevelNamf: is no name that the game reads",
+             {}},
+        Edit{"TwoKeysOfOneLevel",
+             {{R"("6":\{"LevelName":"[^"]*","isCompleted":true[^}]*\})",
+               R"($0,"06":{"isCompleted":false,"isResolving":false})"}},
+             "ModGame.LevelInfo.06: is not how the game writes the number 6, and is passed over for "
+             "\"6\"",
+             {}},
+        Edit{"ALevelKeyOtherwiseSpelt",
+             {{R"("35":(\{"LevelName"))", R"("+35":$1)"}},
+             "ModGame.LevelInfo.+35: is not how the game writes the number 35, and is read as it",
+             {}},
+        Edit{"APieceKeyOtherwiseSpelt",
+             {{R"("PuzzlePieceInfo":\{"1":)", R"("PuzzlePieceInfo":{"01":)"}},
+             "PuzzlePieceInfo.01: is not how the game writes the number 1, and is read as it",
+             {}},
+        Edit{"TwoKeysOfTheCoins",
+             {{R"("ModBag":\{"1":\{"Amount":[0-9]+\})", R"($0,"01":{"Amount":0})"}},
+             "ModBag.01: is not how the game writes the number 1, and is passed over for \"1\"",
+             {}},
+        Edit{"TwoKeysOfATaskReward",
+             {{R"("NormalRewardGet":\{)", R"($0"01":true,)"}},
+             "ModTask.Weekly.NormalRewardGet.01: is not how the game writes the number 1",
+             {}},
+        Edit{"ParkedCoinsBelowZero",
+             {{R"("AdventureBoxTempGold":0)", R"("AdventureBoxTempGold":-100)"}},
+             "ModGame.AdventureBoxTempGold: -100 is below 0",
+             {}},
+        Edit{"ParkedDiamondsBelowZero",
+             {{R"("AdventureBoxTempDiamond":0)", R"("AdventureBoxTempDiamond":-30)"}},
+             "ModGame.AdventureBoxTempDiamond: -30 is below 0",
+             {}},
+        Edit{"CoinsBelowZero",
+             {{R"(("ModBag":\{"1":\{"Amount":)[0-9]+)", "$01-5"}},
+             "ModBag.1.Amount: -5 is below 0",
+             {"ModBag"}},
+        Edit{"AChestOfCoinsBelowZero",
+             {{R"("GoldNum":[0-9]+)", R"("GoldNum":-40)"}},
+             "ModGame.AdventureBoxList.0.GoldNum: -40 is below 0",
+             {"ModGame.AdventureBoxList"}},
+        Edit{"ATaskCountBelowZero",
+             {{R"("CompletePuzzle_5":[0-9]+)", R"("CompletePuzzle_5":-3)"}},
+             "ModTask.Weekly.Stat.CompletePuzzle_5: -3 is below 0",
+             {"ModTask"}},
+        Edit{"ACellBeyondEveryNumber",
+             {{R"(("BlockState":\[\[)[0-9]+)", "$0199999999999999999999999"}},
+             ".BlockState.0.0: 99999999999999999999999 is a number that nothing holds",
+             {"ModGame.LevelInfo"}},
+        Edit{"CoinsBeyondEveryNumber",
+             {{R"(("ModBag":\{"1":\{"Amount":)[0-9]+)", "$011e400"}},
+             "ModBag.1.Amount: 1e400 is a number that nothing holds",
+             {"ModBag"}},
+        Edit{"CoinsBeyondEveryWholeNumber",
+             {{R"(("ModBag":\{"1":\{"Amount":)[0-9]+)", "$0199999999999999999999999"}},
+             "ModBag.1.Amount: 99999999999999999999999 is a number that nothing holds",
+             {"ModBag"}},
+        Edit{"CoinsWithAFraction",
+             {{R"(("ModBag":\{"1":\{"Amount":)[0-9]+)", "$01-7.5"}},
+             "ModBag.1.Amount: -7.5 is not a whole number",
+             {"ModBag"}}),
     [](const testing::TestParamInfo<Edit>& edit) { return edit.param.Name; });
+
+struct PieceDamage {
+    const char* Name;
+    // The member of each piece that is spoilt, and what it holds then: none when it is gone. A misspelt one
+    // keeps its value under the other name.
+    const char* Member;
+    const char* Value;
+    const char* Misspelt;
+    const char* Error;
+    // Whether the placed piece goes back to the tray, and whether the one in the tray belongs to a new cell.
+    bool IsPlacedOneInTray;
+    bool HasTrayOneANewCell;
+};
+
+class DamagedPiece : public RichPlayer, public testing::WithParamInterface<PieceDamage> {
+protected:
+    static JObject PiecesOf(const JObject& save) {
+        return save["ModGame"]["JigsawInfo"]["1"]["PuzzlePieceInfo"].AsObject();
+    }
+
+    // Drags the first piece of the tray onto its own cell, as a player does.
+    void PlaceFirstPiece() {
+        const JigsawPiecePos home = Progress().GetJigsawInfo(1)->PuzzlePieceInfos.Find(1)->PosCorrect;
+        Tap("TabJigsaw");
+        Wait(1.2);
+        const Vec2 start = CenterOf("Piece1");
+        // The floating copy rides this far above the finger.
+        const Vec2 belowCopy{0, 75};
+        const Vec2 place = CenterOf(fmt::format("jigsaw{}", jigsaw_board::IndexOf(home))) + belowCopy;
+        Game().Down(0, start);
+        Game().Move(0, start - Vec2{0, 15});
+        Game().Move(0, place + Vec2{1, 0});
+        Game().Move(0, place);
+        Game().Up(0);
+        Wait(1.7);
+    }
+};
+
+// A piece comes only from a won level, which gives no second one. A member of it that cannot be read costs
+// that member alone: the placed piece and the one in the tray both stay the player's.
+TEST_P(DamagedPiece, StaysThePlayers) {
+    const PieceDamage& damage = GetParam();
+    LaunchRich();
+    PlaceFirstPiece();
+    Game().Quit();
+    const JObject clean = SaveFile();
+    const JObject placed = PiecesOf(clean)["1"].AsObject();
+    ASSERT_TRUE(placed["isCompleted"].AsBool());
+    ASSERT_FALSE(PiecesOf(clean)["2"]["isPlaced"].AsBool());
+
+    JObject damaged = JObject::Parse(clean.ToString());
+    for (const std::string number : {"1", "2"}) {
+        JObject piece = PiecesOf(damaged)[number].AsObject();
+        const JToken value = piece[damage.Member];
+        if (damage.Value) {
+            piece.Set(damage.Member, JToken::Parse(fmt::format("[{}]", damage.Value))[0]);
+        } else {
+            piece.Remove(damage.Member);
+            if (damage.Misspelt) piece.Add(damage.Misspelt, value);
+        }
+    }
+    const std::string bytes = damaged.ToString();
+    files::Replace(DataFolder / "SaveData", bytes);
+
+    Restart();
+    ExpectKeptAside(damage.Error, "SaveData.damaged-1", bytes, LString::UI_SAVE_PART_UNREADABLE);
+    Game().Quit();
+    const JObject after = SaveFile();
+    ExpectKept(clean, after, {"ModGame.JigsawInfo"});
+    const JObject pieces = PiecesOf(after);
+    ASSERT_EQ(pieces.Keys(), PiecesOf(clean).Keys());
+    for (const std::string number : {"3", "4", "5", "6"})
+        EXPECT_EQ(pieces[number].ToString(), PiecesOf(clean)[number].ToString()) << number;
+
+    JObject expected = JObject::Parse(placed.ToString());
+    if (damage.IsPlacedOneInTray) {
+        for (const std::string_view name : {"X_Current", "Y_Current"}) expected.Set(name, 0);
+        for (const std::string_view name : {"isCompleted", "isPlaced"}) expected.Set(name, false);
+    }
+    EXPECT_EQ(pieces["1"].ToString(), expected.ToString());
+
+    const JToken inTray = pieces["2"];
+    if (damage.HasTrayOneANewCell) {
+        const JigsawPiecePos cell{inTray["X_Correct"].AsInt(), inTray["Y_Correct"].AsInt()};
+        EXPECT_TRUE(jigsaw_board::Contains(cell));
+        for (const std::string other : {"1", "3", "4", "5", "6"}) {
+            EXPECT_NE(cell, (JigsawPiecePos{pieces[other]["X_Correct"].AsInt(),
+                                            pieces[other]["Y_Correct"].AsInt()}))
+                << other;
+        }
+        EXPECT_EQ(inTray["X_Current"].AsInt(), 0);
+        EXPECT_FALSE(inTray["isPlaced"].AsBool());
+    } else {
+        EXPECT_EQ(inTray.ToString(), PiecesOf(clean)["2"].ToString());
+    }
+    ExpectACleanStart();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Of, DamagedPiece,
+    testing::Values(PieceDamage{"AMisspeltPlace", "isPlaced", nullptr, "isPlacee",
+                                "PuzzlePieceInfo.1.isPlaced: is missing", false, false},
+                    PieceDamage{"ANullCompletion", "isCompleted", "null", nullptr,
+                                "PuzzlePieceInfo.1.isCompleted: is null", false, false},
+                    PieceDamage{"AMissingOwnCell", "X_Correct", nullptr, nullptr,
+                                "PuzzlePieceInfo.2.X_Correct: is missing", false, true},
+                    PieceDamage{"ACurrentCellOfText", "Y_Current", R"("up")", nullptr,
+                                "PuzzlePieceInfo.1.Y_Current: the text \"up\" is not a whole number", true,
+                                false}),
+    [](const testing::TestParamInfo<PieceDamage>& damage) { return damage.param.Name; });
 
 class EditedPreferences : public PlayFixture {
 protected:

@@ -62,12 +62,12 @@ void AnalytcsModule::ReadSave(const SavedPart& json) {
     _lastSaveDay = json.Int("LastSaveDay", SUtility::Stamp_NowDateDay());
     _everyDayPlayTime = ReadDays(json, "PlayTime", &SavedPart::Int);
     _everyDayClearSpeed = ReadDays(json, "ClearSpeed", &SavedPart::Float);
-    _everyDayPropTimes = ReadDays(json, "PropTimes", &SavedPart::Int);
+    _everyDayPropTimes = ReadDays(json, "PropTimes", &SavedPart::Amount);
     _today = {
         .PlayTime = json.Int("Today_PlayTime"),
         .GameUseTime = json.Float("Today_GameUseTime"),
-        .ClearModelNum = json.Int("Today_ClearModelNum"),
-        .PropTimes = json.Int("Today_PropTimes"),
+        .ClearModelNum = json.Amount("Today_ClearModelNum"),
+        .PropTimes = json.Amount("Today_PropTimes"),
     };
 }
 

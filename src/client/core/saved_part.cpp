@@ -136,6 +136,32 @@ std::vector<std::string> SavedPart::Names() const {
     return names;
 }
 
+std::vector<SavedPart::NumberedMember> SavedPart::NumberedMembers() const {
+    std::vector<NumberedMember> named;
+    for (const std::string& name : Names()) named.push_back({name, plain_text::ParseNumber<int>(name)});
+    // The name under which each number is read.
+    std::map<int, std::string> readAs;
+    for (const auto& [name, number] : named) {
+        if (number && (std::to_string(*number) == name || !readAs.contains(*number))) readAs[*number] = name;
+    }
+
+    std::vector<NumberedMember> members;
+    for (NumberedMember& member : named) {
+        if (member.Number && member.Name != std::to_string(*member.Number)) {
+            const std::string& read = readAs.at(*member.Number);
+            const std::string spelling =
+                fmt::format("is not how the game writes the number {}", *member.Number);
+            if (member.Name != read) {
+                Note(member.Name, fmt::format("{}, and is passed over for \"{}\"", spelling, read));
+                continue;
+            }
+            Note(member.Name, spelling + ", and is read as it");
+        }
+        members.push_back(std::move(member));
+    }
+    return members;
+}
+
 JToken SavedPart::Lookup(std::string_view name) const {
     if (_part.IsArray()) {
         const std::optional<int> index = plain_text::ParseNumber<int>(name);
@@ -189,6 +215,14 @@ std::optional<Number> SavedPart::GetNumber(std::string_view name) const {
     if constexpr (std::same_as<Number, float>) return node.AsFloat();
 }
 
+template <class Number>
+std::optional<Number> SavedPart::GetAtLeastZero(std::string_view name) const {
+    const std::optional<Number> number = GetNumber<Number>(name);
+    if (!number || *number >= 0) return number;
+    Note(name, fmt::format("{} is below 0, where the game keeps no less than 0, and reads as 0", *number));
+    return 0;
+}
+
 std::optional<bool> SavedPart::GetBool(std::string_view name) const {
     const JToken node = Member(name);
     if (!node) return std::nullopt;
@@ -213,6 +247,14 @@ std::optional<std::int64_t> SavedPart::GetLong(std::string_view name) const {
 
 std::optional<float> SavedPart::GetFloat(std::string_view name) const {
     return GetNumber<float>(name);
+}
+
+std::optional<int> SavedPart::GetAmount(std::string_view name) const {
+    return GetAtLeastZero<int>(name);
+}
+
+std::optional<std::int64_t> SavedPart::GetLongAmount(std::string_view name) const {
+    return GetAtLeastZero<std::int64_t>(name);
 }
 
 std::optional<std::string> SavedPart::GetString(std::string_view name) const {

@@ -59,6 +59,13 @@ private:
 // without it. A member of an object that the module never asks for is noted once the modules have started.
 class SavedPart {
 public:
+    // A member of an object whose name is the number of a record, a piece or an item; none when the name is
+    // no number.
+    struct NumberedMember {
+        std::string Name;
+        std::optional<int> Number;
+    };
+
     // Notes nothing: for records that are not read from the save.
     SavedPart(JToken part = JObject());
     // The member `key` of the whole save object.
@@ -74,6 +81,11 @@ public:
     void Pass(std::initializer_list<std::string_view> names) const;
     // The names of an object's members, or a list's positions as texts.
     std::vector<std::string> Names() const;
+    // An object's members, each with the number that its name spells, in order. A name that spells it
+    // otherwise than the game writes it ("07", "+7") is noted. Where two names spell one number, only the one
+    // that the game writes, or else the first, is given, so that one record is read once; the others are
+    // noted.
+    std::vector<NumberedMember> NumberedMembers() const;
 
     // Nothing when the member is missing or damaged.
     std::optional<bool> GetBool(std::string_view name) const;
@@ -81,6 +93,10 @@ public:
     std::optional<std::int64_t> GetLong(std::string_view name) const;
     std::optional<float> GetFloat(std::string_view name) const;
     std::optional<std::string> GetString(std::string_view name) const;
+    // An amount or a count, which the game never keeps below zero: one below zero is noted, and reads as 0,
+    // so that nothing is taken from the player.
+    std::optional<int> GetAmount(std::string_view name) const;
+    std::optional<std::int64_t> GetLongAmount(std::string_view name) const;
 
     bool Bool(std::string_view name, bool def = false) const { return GetBool(name).value_or(def); }
     int Int(std::string_view name, int def = 0) const { return GetInt(name).value_or(def); }
@@ -91,6 +107,7 @@ public:
     std::string String(std::string_view name, std::string_view def = {}) const {
         return GetString(name).value_or(std::string(def));
     }
+    int Amount(std::string_view name, int def = 0) const { return GetAmount(name).value_or(def); }
     template <class Enum>
     requires std::is_enum_v<Enum> Enum Read(std::string_view name, Enum def)
     const { return static_cast<Enum>(Int(name, static_cast<int>(def))); }
@@ -126,6 +143,8 @@ private:
     std::string PlaceOf(std::string_view name) const;
     template <class Number>
     std::optional<Number> GetNumber(std::string_view name) const;
+    template <class Number>
+    std::optional<Number> GetAtLeastZero(std::string_view name) const;
     std::optional<SavedPart> GetContainer(std::string_view name, JType type) const;
 
     JToken _part;

@@ -2,7 +2,6 @@
 
 #include "client/core/client.h"
 #include "engine/platform/log.h"
-#include "engine/platform/plain_text.h"
 #include "game/items/item_module.h"
 #include "game/loading/load_error.h"
 
@@ -10,19 +9,18 @@ namespace tallygrid {
 
 void BagModule::Init(const JsonLiteDB&, const JObject& json, Action cb) {
     const SavedPart saved = Client::Ins->SavedPartOf(json, ToJsonKey());
-    for (const std::string& name : saved.Names()) {
-        saved.Guard(name, [&] { ReadEntry(name, saved.Object(name)); });
+    for (const auto& [name, itemID] : saved.NumberedMembers()) {
+        saved.Guard(name, [&] { ReadEntry(itemID, saved.Object(name)); });
     }
     for (const ItemData* item : Client::Ins->Item->GetItems()) AcquireItemInfo(item->ID);
     if (cb) cb();
 }
 
 // An entry that cannot be read leaves its item at its initial amount.
-void BagModule::ReadEntry(const std::string& name, const SavedPart& saved) {
-    const std::optional<int> itemID = plain_text::ParseNumber<int>(name);
+void BagModule::ReadEntry(std::optional<int> itemID, const SavedPart& saved) {
     if (!itemID) throw LoadError("the name is no item ID");
     if (!saved.Require({"Amount"})) return;
-    const std::optional<int> read = saved.GetInt("Amount");
+    const std::optional<int> read = saved.GetAmount("Amount");
     if (!read) return;
     const int amount = *read;
 

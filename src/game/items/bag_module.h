@@ -40,7 +40,7 @@ public:
     bool BuyProp(ItemType type, int count);
 
 private:
-    void ReadEntry(const std::string& name, const SavedPart& saved);
+    void ReadEntry(std::optional<int> itemID, const SavedPart& saved);
 
     OrderedMap<int, BagItemInfo> _itemList;
 };

@@ -11,6 +11,11 @@
 // list with a reader to load them and with a writer to save them.
 namespace tallygrid {
 
+// A field that the game never sets below zero, such as an amount or a count.
+struct Amount {
+    int& Field;
+};
+
 // A member that is missing or cannot be read gives the default; see `SavedPart`.
 class FieldReader {
 public:
@@ -18,6 +23,9 @@ public:
 
     void operator()(std::string_view name, bool& field, bool def) const { field = _saved.Bool(name, def); }
     void operator()(std::string_view name, int& field, int def) const { field = _saved.Int(name, def); }
+    void operator()(std::string_view name, Amount field, int def) const {
+        field.Field = _saved.Amount(name, def);
+    }
     void operator()(std::string_view name, std::int64_t& field, std::int64_t def) const {
         field = _saved.Long(name, def);
     }
@@ -36,6 +44,7 @@ public:
     void operator()(std::string_view name, const auto& field, const auto& /*def*/) {
         _saved.Add(name, field);
     }
+    void operator()(std::string_view name, Amount field, int /*def*/) { _saved.Add(name, field.Field); }
 
 private:
     JObject _saved;

@@ -29,7 +29,7 @@ AutoRestoreValue::AutoRestoreValue(bool canOverflow, int maxValue, int restoreTi
 
 bool AutoRestoreValue::Init(const SavedPart& json) {
     if (!json.Require({"Value", "RestoreStart"})) return false;
-    const std::optional<int> value = json.GetInt("Value");
+    const std::optional<int> value = json.GetAmount("Value");
     const std::optional<std::int64_t> restoreStart = json.GetLong("RestoreStart");
     if (!value || !restoreStart) return false;
     SetValue(*value, *restoreStart, true);

@@ -30,10 +30,10 @@ int FreeDiamondLimit() {
 void Fields(PlayerModule& player, int& freeDiamondTimes, auto&& field) {
     field("UnlimitStaminaFinishTimeStamp", player.UnlimitStaminaFinishTimeStamp, 0);
     field("IsVip", player.IsVip, false);
-    field("LeftGetFreeDiamondTimes", freeDiamondTimes, FreeDiamondLimit());
-    field("SpecialGiftBuyTimes", player.SpecialGiftBuyTimes, 0);
+    field("LeftGetFreeDiamondTimes", Amount{freeDiamondTimes}, FreeDiamondLimit());
+    field("SpecialGiftBuyTimes", Amount{player.SpecialGiftBuyTimes}, 0);
     field("IsSupperGiftBought", player.IsSupperGiftBought, false);
-    field("SupperGiftShowTimes", player.SupperGiftShowTimes, 0);
+    field("SupperGiftShowTimes", Amount{player.SupperGiftShowTimes}, 0);
     field("hasArrow_PuzzleBoard", player.hasArrow_PuzzleBoard, false);
     field("hasArrow_JigsawBoard", player.hasArrow_JigsawBoard, false);
 }

@@ -78,10 +78,10 @@ void AdventureBox::InitInfo(const SavedPart& json) {
     OpenTime = json.Float("OpenTime");
     UseKey = json.Bool("UseKey");
     WatchAds = json.Bool("WatchAds");
-    GoldNum = json.Int("GoldNum");
-    DiamondNum = json.Int("DiamondNum");
-    GoldNum_Key = json.Int("GoldNum_Key");
-    DiamondNum_Key = json.Int("DiamondNum_Key");
+    GoldNum = json.Amount("GoldNum");
+    DiamondNum = json.Amount("DiamondNum");
+    GoldNum_Key = json.Amount("GoldNum_Key");
+    DiamondNum_Key = json.Amount("DiamondNum_Key");
 }
 
 JObject AdventureBox::ToJson() const {

@@ -13,7 +13,7 @@ JObject PuzzleInfo::ToJson() const {
 void ActivityPictureInfo::InitInfo(const SavedPart& json) {
     IsUnlock = json.Bool("IsUnlock");
     IsCompleted = json.Bool("IsCompleted");
-    FinishLevelNum = json.Int("FinishLevelNum");
+    FinishLevelNum = json.Amount("FinishLevelNum");
     HasChip = json.Bool("HasChip");
 }
 
@@ -35,7 +35,7 @@ JObject ActivityProInfo::ToJson() const {
 void ActivityAdventureInfo::InitInfo(const SavedPart& json) {
     IsUnlock = json.Bool("IsUnlock");
     IsCompleted = json.Bool("IsCompleted");
-    FinishLevelNum = json.Int("FinishLevelNum");
+    FinishLevelNum = json.Amount("FinishLevelNum");
 }
 
 JObject ActivityAdventureInfo::ToJson() const {

@@ -19,20 +19,20 @@ void FieldsAfterRecords(GameModule& game, auto&& field) {
     field("GuideState", game.GuideState, 0);
     field("HasDonePuzzleGuide", game.HasDonePuzzleGuide, false);
     field("JigsawGuide", game.JigsawGuide, true);
-    field("TotalGameTime", game.TotalGameTime, 0);
+    field("TotalGameTime", Amount{game.TotalGameTime}, 0);
     field("IsShowTaskRewardHintBubble", game.IsShowTaskRewardHintBubble, true);
     field("IsShowNewActivityHintBubble", game.IsShowNewActivityHintBubble, false);
-    field("LevelPassTimes", game.LevelPassTimes, 0);
-    field("ActivityRedPointNum", game.ActivityRedPointNum, 0);
-    field("JigsawRedPointNum", game.JigsawRedPointNum, 0);
+    field("LevelPassTimes", Amount{game.LevelPassTimes}, 0);
+    field("ActivityRedPointNum", Amount{game.ActivityRedPointNum}, 0);
+    field("JigsawRedPointNum", Amount{game.JigsawRedPointNum}, 0);
     field("IsHintX", game.IsHintX, false);
     field("HintOpen", game.HintOpen, true);
     field("HintClose", game.HintClose, true);
     field("ActivityAdventureStatus", game.ActivityAdventureStatus, LimitedTimeActivityStatus::Unopened);
     field("IsVipGirdUnlock", game.IsVipGirdUnlock, false);
     field("AdventureKeyGuideState", game.AdventureKeyGuideState, 0);
-    field("AdventureBoxTempGold", game.AdventureBoxTempGold, 0);
-    field("AdventureBoxTempDiamond", game.AdventureBoxTempDiamond, 0);
+    field("AdventureBoxTempGold", Amount{game.AdventureBoxTempGold}, 0);
+    field("AdventureBoxTempDiamond", Amount{game.AdventureBoxTempDiamond}, 0);
     field("ActivityAdventureEndTime", game.ActivityAdventureEndTime, 0);
 }
 

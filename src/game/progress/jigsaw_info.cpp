@@ -2,31 +2,49 @@
 
 #include <algorithm>
 
-#include "engine/platform/plain_text.h"
 #include "engine/platform/random.h"
 
 namespace tallygrid {
 namespace {
 
-// A piece is read whole or not at all.
-std::optional<JigSawPieceInfo> ReadPiece(const SavedPart& saved, int jigsawID) {
-    if (!saved.Require({"X_Correct", "Y_Correct", "X_Current", "Y_Current", "isCompleted", "isPlaced"}))
-        return std::nullopt;
-    const std::optional<int> xCorrect = saved.GetInt("X_Correct");
-    const std::optional<int> yCorrect = saved.GetInt("Y_Correct");
-    const std::optional<int> xCurrent = saved.GetInt("X_Current");
-    const std::optional<int> yCurrent = saved.GetInt("Y_Current");
-    const std::optional<bool> isCompleted = saved.GetBool("isCompleted");
-    const std::optional<bool> isPlaced = saved.GetBool("isPlaced");
-    if (!xCorrect || !yCorrect || !xCurrent || !yCurrent || !isCompleted || !isPlaced) return std::nullopt;
+// The game writes every member of a piece, so a missing one is noted too.
+std::optional<int> NeededInt(const SavedPart& saved, std::string_view name) {
+    return saved.Require({name}) ? saved.GetInt(name) : std::nullopt;
+}
+
+std::optional<bool> NeededBool(const SavedPart& saved, std::string_view name) {
+    return saved.Require({name}) ? saved.GetBool(name) : std::nullopt;
+}
+
+std::optional<JigsawPiecePos> NeededCell(const SavedPart& saved, std::string_view x, std::string_view y) {
+    const std::optional<int> column = NeededInt(saved, x);
+    const std::optional<int> row = NeededInt(saved, y);
+    if (!column || !row) return std::nullopt;
+    return JigsawPiecePos{*column, *row};
+}
+
+struct SavedPiece {
+    JigSawPieceInfo Piece;
+    bool IsOwnCellKnown;
+};
+
+// A piece comes only from a won level, which gives no second one, so a member that cannot be read costs only
+// itself. A flag is then told by the cells; a piece whose current cell is unknown goes back to the tray. An
+// own cell that cannot be read is unknown, unless the piece was completed where it lies.
+SavedPiece ReadPiece(const SavedPart& saved, int jigsawID) {
+    const std::optional<JigsawPiecePos> correct = NeededCell(saved, "X_Correct", "Y_Correct");
+    const std::optional<JigsawPiecePos> current = NeededCell(saved, "X_Current", "Y_Current");
+    const std::optional<bool> isCompleted = NeededBool(saved, "isCompleted");
+    const std::optional<bool> isPlaced = NeededBool(saved, "isPlaced");
 
     JigSawPieceInfo piece;
     piece.JigsawID = jigsawID;
-    piece.PosCorrect = {*xCorrect, *yCorrect};
-    piece.PosCurrent = {*xCurrent, *yCurrent};
-    piece.SetCompleted(*isCompleted);
-    piece.SetPlaced(*isPlaced);
-    return piece;
+    piece.PosCurrent = current.value_or(JigsawPiecePos{});
+    const bool placed = current && isPlaced.value_or(jigsaw_board::Contains(*current));
+    piece.PosCorrect = correct.value_or(isCompleted == true && placed ? *current : JigsawPiecePos{});
+    piece.SetCompleted(isCompleted.value_or(placed && piece.PosCurrent == piece.PosCorrect));
+    piece.SetPlaced(placed);
+    return {piece, correct || piece.PosCorrect != JigsawPiecePos{}};
 }
 
 JObject WritePiece(const JigSawPieceInfo& piece) {
@@ -52,14 +70,25 @@ void JigSawPieceInfo::SetPlaced(bool placed) {
 void JigsawInfo::InitInfo(const SavedPart& json) {
     Finish = json.Bool("Finish");
     const SavedPart pieces = json.Object("PuzzlePieceInfo");
-    for (const std::string& name : pieces.Names()) {
+    std::vector<int> withoutOwnCell;
+    for (const auto& [name, read] : pieces.NumberedMembers()) {
         pieces.Guard(name, [&] {
-            const std::optional<int> read = plain_text::ParseNumber<int>(name);
             if (!read) pieces.Note(name, "is no piece number, and the piece is taken as number 0");
             const int number = read.value_or(0);
-            if (std::optional<JigSawPieceInfo> piece = ReadPiece(pieces.Object(name), Data->ID))
-                PuzzlePieceInfos.Add(number, *piece);
+            const std::optional<SavedPart> saved = pieces.GetObject(name);
+            if (!saved) return;
+            const SavedPiece piece = ReadPiece(*saved, Data->ID);
+            PuzzlePieceInfos.Add(number, piece.Piece);
+            if (!piece.IsOwnCellKnown) withoutOwnCell.push_back(number);
         });
+    }
+    // As for a new piece, once the cells of all the others are known.
+    for (const int number : withoutOwnCell) {
+        JigSawPieceInfo& piece = *PuzzlePieceInfos.Find(number);
+        const std::optional<JigsawPiecePos> cell = RandomCandidate();
+        if (!cell) continue;
+        piece.PosCorrect = *cell;
+        piece.SetCompleted(piece.IsPlaced() && piece.PosCurrent == *cell);
     }
 }
 
@@ -84,13 +113,19 @@ std::vector<JigsawPiecePos> JigsawInfo::CandidateCells() const {
     return cells;
 }
 
-JigSawPieceInfo* JigsawInfo::AddRandomPiece() {
+std::optional<JigsawPiecePos> JigsawInfo::RandomCandidate() const {
     const std::vector<JigsawPiecePos> cells = CandidateCells();
-    if (cells.empty()) return nullptr;
+    if (cells.empty()) return std::nullopt;
+    return cells[random::Range(0, static_cast<int>(cells.size()))];
+}
+
+JigSawPieceInfo* JigsawInfo::AddRandomPiece() {
+    const std::optional<JigsawPiecePos> cell = RandomCandidate();
+    if (!cell) return nullptr;
 
     JigSawPieceInfo piece;
     piece.JigsawID = JigsawIndex;
-    piece.PosCorrect = cells[random::Range(0, static_cast<int>(cells.size()))];
+    piece.PosCorrect = *cell;
 
     // Saved pieces may be numbered with gaps.
     int number = PuzzlePieceInfos.Count() + 1;

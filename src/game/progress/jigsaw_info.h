@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "client/core/saved_part.h"
@@ -40,6 +41,8 @@ struct JigsawInfo {
 
     // Where the next piece may belong: the free cells on the border or beside an earned piece.
     std::vector<JigsawPiecePos> CandidateCells() const;
+    // None when the jigsaw has all its pieces.
+    std::optional<JigsawPiecePos> RandomCandidate() const;
     // Earns the piece of a random candidate cell. Null when the jigsaw has all its pieces.
     JigSawPieceInfo* AddRandomPiece();
 

@@ -1,5 +1,7 @@
 #include "game/progress/level_info.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "game/loading/saved_fields.h"
@@ -38,16 +40,18 @@ int ReadCell(const SavedPart& cells, const std::string& cell) {
     return 0;
 }
 
-// A row that is not a list of the level's side is read as an empty one, so that the rows after it and the
-// board as a whole are still restored.
+// A row that is no list is read as an empty one, and one of another length as far as it goes, with empty
+// cells after it: so the rows after it and the board as a whole are still restored.
 std::vector<int> ReadCellRow(const SavedPart& rows, const std::string& row, int side) {
+    std::vector<int> codes(side, 0);
     const std::optional<SavedPart> cells = rows.GetList(row);
-    if (!cells) return std::vector<int>(side, 0);
-    std::vector<int> codes;
-    for (const std::string& cell : cells->Names()) codes.push_back(ReadCell(*cells, cell));
-    if (std::ssize(codes) == side) return codes;
-    rows.Note(row, fmt::format("{} where the level has {}", Counted(codes.size(), "cell"), side));
-    return std::vector<int>(side, 0);
+    if (!cells) return codes;
+    const std::vector<std::string> names = cells->Names();
+    for (int cell = 0; cell < std::min<int>(std::ssize(names), side); ++cell)
+        codes[cell] = ReadCell(*cells, names[cell]);
+    if (std::ssize(names) != side)
+        rows.Note(row, fmt::format("{} where the level has {}", Counted(names.size(), "cell"), side));
+    return codes;
 }
 
 // Rows beyond the level's side are dropped, and missing ones are empty.
@@ -76,6 +80,23 @@ std::optional<std::vector<bool>> ReadHintFlags(const SavedPart& json, std::strin
     return std::vector<bool>(side, false);
 }
 
+// Without the name of its picture, a board is taken for the level's when each of its lists has one entry for
+// each line of the level.
+bool FitsTheLevel(const SavedPart& quiet, int side) {
+    const auto isOfSide = [side](const std::optional<SavedPart>& list) {
+        return list && std::ssize(list->Names()) == side;
+    };
+    for (const std::string_view name : {"BlockState", "Row_TipState", "Col_TipState"}) {
+        if (quiet.Has(name) && !isOfSide(quiet.GetList(name))) return false;
+    }
+    if (const std::optional<SavedPart> rows = quiet.GetList("BlockState")) {
+        for (const std::string& row : rows->Names()) {
+            if (!isOfSide(rows->GetList(row))) return false;
+        }
+    }
+    return true;
+}
+
 // Only a level that was started or won is saved. When the flag that said which cannot be read (it is missing,
 // null or no bool), the other one tells, and when neither can, the level is taken as started: so the record
 // and its board are saved again. The game writes both flags, so a missing one is noted here too.
@@ -100,7 +121,8 @@ LevelInfo::LevelInfo(const LevelData& data)
     : LevelIndex(data.ID), PuzzleIndex(data.ID == ContentTables::GuideLevelIndex ? 1 : 0), Data(&data) {}
 
 void LevelInfo::InitInfo(const SavedPart& json) {
-    // Without the name of its picture a board is not restored, so a name that is missing costs the board.
+    // The game writes the name of the picture with every record, so one that is missing beside a board is
+    // noted.
     const SavedPart quiet(json.Json());
     const bool hasBoard = quiet.Has("BlockState") || quiet.Has("Row_TipState") || quiet.Has("Col_TipState");
     if (hasBoard && !quiet.Has("LevelName") && !quiet.Json()["LevelName"].IsNull())
@@ -108,8 +130,12 @@ void LevelInfo::InitInfo(const SavedPart& json) {
     LevelName = json.GetString("LevelName");
     Flags(*this, FieldReader(json));
     KeepWhenItsStateIsDamaged(*this, json);
-    // A content update gave the level another picture, so the board no longer belongs to it.
-    if (LevelName != Data->Path) return json.Pass({"BlockState", "Row_TipState", "Col_TipState"});
+    // A content update gave the level another picture, so the board no longer belongs to it. Where the name
+    // cannot be read, the record's key still names the level, and a board of its side is taken for its own.
+    const bool isOtherPicture = LevelName ? *LevelName != Data->Path : !FitsTheLevel(quiet, Data->Size);
+    if (isOtherPicture) return json.Pass({"BlockState", "Row_TipState", "Col_TipState"});
+    if (!LevelName && hasBoard)
+        json.Note("LevelName", "cannot be read, and the board is restored, as its lines fit the level");
 
     // A board that is no list is noted, and the level starts afresh.
     if (const std::optional<SavedPart> rows = json.GetList("BlockState"))

@@ -14,8 +14,9 @@ namespace tallygrid {
 struct LevelInfo {
     explicit LevelInfo(const LevelData& data);
 
-    // The cells are taken only when they were saved for the picture that the level has now. A row or a
-    // cell that cannot be read costs only itself.
+    // The cells are taken only when they were saved for the picture that the level has now, or when that
+    // name cannot be read but the board fits the level. A row or a cell that cannot be read costs only
+    // itself.
     void InitInfo(const SavedPart& json);
     JObject ToJson() const;
     bool IsWorthSaving() const { return isCompleted || isResolving; }

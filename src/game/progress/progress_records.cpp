@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/platform/log.h"
-#include "engine/platform/plain_text.h"
 
 namespace tallygrid {
 namespace {
@@ -25,8 +24,8 @@ void RecordMaps(auto& all, auto visit) {
 template <class Record, class Row>
 void ReadMap(const SavedPart& entries, OrderedMap<int, Record>& records, const OrderedMap<int, Row>& rows) {
     for (int id = 1; id <= rows.Count(); ++id) records.Add(id, Record(*rows.Find(id)));
-    for (const std::string& name : entries.Names()) {
-        Record* record = records.Find(plain_text::ParseNumber<int>(name).value_or(0));
+    for (const auto& [name, number] : entries.NumberedMembers()) {
+        Record* record = number ? records.Find(*number) : nullptr;
         if (!record) continue;
         const std::optional<SavedPart> entry = entries.GetObject(name);
         if (!entry) continue;

@@ -4,7 +4,6 @@
 #include <set>
 
 #include "client/core/client.h"
-#include "engine/platform/plain_text.h"
 #include "engine/platform/wall_clock.h"
 #include "framework/util/date_time_ext.h"
 #include "game/loading/table_row.h"
@@ -54,13 +53,14 @@ void TaskModule::Init(const JsonLiteDB& db, const JObject& json, Action cb) {
 void TaskModule::ReadWeek(const SavedPart& weekly) {
     const SavedPart stats = weekly.Object("Stat");
     for (const std::string& name : stats.Names()) {
-        if (const std::optional<std::int64_t> count = stats.GetLong(name)) WeeklyStatValue.Set(name, *count);
+        if (const std::optional<std::int64_t> count = stats.GetLongAmount(name))
+            WeeklyStatValue.Set(name, *count);
     }
 
     const auto forEachFlagged = [&](std::string_view map, void (*apply)(TaskInfo&)) {
         const SavedPart flags = weekly.Object(map);
-        for (const std::string& name : flags.Names()) {
-            TaskInfo* task = (*this)[plain_text::ParseNumber<int>(name).value_or(-1)];
+        for (const auto& [name, number] : flags.NumberedMembers()) {
+            TaskInfo* task = number ? (*this)[*number] : nullptr;
             if (task && flags.Bool(name)) apply(*task);
         }
     };

@@ -100,5 +100,46 @@ TEST(SavedPart, NotesTheNamesThatNobodyReads) {
                             "ModX.Map.1.Of: is no name that the game reads"));
 }
 
+// Records, pieces and items are kept under their numbers as the game writes them. Another spelling of a
+// number is read only where no member has the game's own, and is noted either way.
+TEST(SavedPart, ReadsEachNumberedMemberOnceUnderTheGamesSpelling) {
+    SaveDamage damage;
+    LogCapture log;
+    const JObject save =
+        JObject::Parse(R"({"ModX": {"06": 1, "6": 2, "07": 3, "+7": 4, " 8": 5, "x": 6, "-2": 7, "9": 8}})");
+    std::vector<std::string> given;
+    for (const auto& [name, number] : SavedPart::Of(save, "ModX", damage).NumberedMembers())
+        given.push_back(fmt::format("{}={}", name, number ? std::to_string(*number) : "none"));
+    EXPECT_THAT(given, ElementsAre("6=6", "07=7", " 8=8", "x=none", "-2=-2", "9=9"));
+    EXPECT_THAT(damage.Notes(),
+                ElementsAre("ModX.06: is not how the game writes the number 6, and is passed over for \"6\"",
+                            "ModX.07: is not how the game writes the number 7, and is read as it",
+                            "ModX.+7: is not how the game writes the number 7, and is passed over for \"07\"",
+                            "ModX. 8: is not how the game writes the number 8, and is read as it"));
+}
+
+// What the game keeps at 0 or more is never read below it, so that a damaged save takes nothing from the
+// player.
+TEST(SavedPart, ReadsAnAmountBelowZeroAsZero) {
+    SaveDamage damage;
+    LogCapture log;
+    const JObject save = JObject::Parse(R"({"ModX": {"Coins": -100, "None": 0, "Some": 5, "Count": -3,
+        "Text": "-2", "Word": "many"}})");
+    const SavedPart part = SavedPart::Of(save, "ModX", damage);
+    EXPECT_EQ(part.GetAmount("Coins"), 0);
+    EXPECT_EQ(part.GetAmount("None"), 0);
+    EXPECT_EQ(part.Amount("Some", 7), 5);
+    EXPECT_EQ(part.Amount("Missing", 7), 7);
+    EXPECT_EQ(part.GetLongAmount("Count"), 0);
+    EXPECT_EQ(part.Amount("Text", 7), 0);
+    EXPECT_EQ(part.Amount("Word", 7), 7);
+    EXPECT_THAT(
+        damage.Notes(),
+        ElementsAre("ModX.Coins: -100 is below 0, where the game keeps no less than 0, and reads as 0",
+                    "ModX.Count: -3 is below 0, where the game keeps no less than 0, and reads as 0",
+                    "ModX.Text: -2 is below 0, where the game keeps no less than 0, and reads as 0",
+                    "ModX.Word: the text \"many\" is not a whole number"));
+}
+
 }  // namespace
 }  // namespace tallygrid

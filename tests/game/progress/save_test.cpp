@@ -159,7 +159,8 @@ TEST_F(SaveTest, ADamagedMemberIsNamedAndTheRestIsKept) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"ModGame":{"LevelProInfo":{"3":true}},"ModDailySign":{"DayNum":4}})",
          "ModGame.LevelProInfo.3: a bool is not an object"},
-        {R"({"ModGame":{"JigsawInfo":{"1":{"PuzzlePieceInfo":{"4":{}}}}},"ModDailySign":{"DayNum":4}})",
+        {R"({"ModGame":{"JigsawInfo":{"1":{"PuzzlePieceInfo":{"4":{"Y_Correct":1,"X_Current":0,"Y_Current":0,)"
+         R"("isCompleted":false,"isPlaced":false}}}}},"ModDailySign":{"DayNum":4}})",
          "ModGame.JigsawInfo.1.PuzzlePieceInfo.4.X_Correct: is missing"},
         {R"({"ModBag":{"1":{"Amount":"many"}},"ModDailySign":{"DayNum":4}})",
          "ModBag.1.Amount: the text \"many\" is not a whole number"},
