@@ -26,8 +26,8 @@ protected:
         Service.Answer("/7.png", Bitmap(160, 90, PictureColour).EncodePng());
     }
 
-    void Offer(VeluAdType type) {
-        const JObject advert{{"id", 7}, {"type", type}, {"url", Link}, {"img", Service.Url("/7.png")}};
+    void Offer(VeluAdType type, const std::string& link = Link, const std::string& picture = "/7.png") {
+        const JObject advert{{"id", 7}, {"type", type}, {"url", link}, {"img", Service.Url(picture)}};
         Service.Answer(FetchPath, JObject{{"code", 1}, {"data", advert}}.ToString());
     }
 
@@ -101,6 +101,34 @@ TEST_F(TVAdvert, ClosesOnlyWhenTheRewardIsGrantedAndAsksForItOnce) {
     EXPECT_FALSE(IsOpen("UI/VeluAdDialog"));
     EXPECT_THAT(Rewards, ElementsAre(false, true));
     EXPECT_THAT(Service.Requests(RewardPath).at(1).Body, testing::EndsWith("adv_id=8"));
+}
+
+// Each reply at the largest that its limit lets through costs no more than any advert: a link too long for a
+// code leaves the code out, and a picture that would unfold into more than the frame could use is left out
+// undecoded, and with it the code.
+TEST_F(TVAdvert, ShowsWhatFitsOfRepliesAtTheirLargest) {
+    const std::string longLink = std::string(Link) + "&" + std::string((std::size_t{1} << 20) - 4096, 'x');
+    const struct {
+        std::string Link;
+        std::string Path;
+        std::string Picture;
+        std::string Error;
+        bool ShowsPicture;
+    } replies[] = {
+        {longLink, "/small.png", Bitmap(160, 90, PictureColour).EncodePng(),
+         "The text is too long for a QR code", true},
+        {Link, "/wide.png", Bitmap(2049, 64, PictureColour).EncodePng(),
+         "Download Texture Fail! Error:the picture of 2049 by 64 is larger than 2048 by 2048", false},
+    };
+    for (const auto& [link, path, picture, error, showsPicture] : replies) {
+        Offer(VeluAdType::View, link, path);
+        Service.Answer(path, picture);
+        LaunchAtHome();
+        ShowAdvert();
+        EXPECT_THAT(Game().TakeLog().Errors, ElementsAre(testing::HasSubstr(error)));
+        EXPECT_EQ(ScanQRCode(Game().Shot()), "(unreadable)");
+        EXPECT_EQ(PixelAt("Frame/img") == PictureColour, showsPicture) << error;
+    }
 }
 
 }  // namespace

@@ -424,5 +424,32 @@ TEST_F(OnlineShop, AShopWithoutProductsSellsNothingUntilTheListArrives) {
     CancelThenBuy("Gift/BtnBuy", 1);
 }
 
+// The largest list that the service may send, of which the shop shows the packs that its rows have room for.
+TEST_F(OnlineShop, AListAtItsLargestFillsTheRowsAndSellsAsAShortOne) {
+    JArray list = Products.Copy();
+    std::size_t size = list.ToString().size();
+    for (int id = 1000;; ++id) {
+        const JObject info{{"ptype", ProductType::Diamond}, {"index", id}};
+        const JObject product{{"id", id},
+                              {"name", "More"},
+                              {"payload", JArray{JArray{ItemTypeIAP::Diamond, id}}},
+                              {"info", info},
+                              {"usPrice", 1},
+                              {"cnPrice", 7},
+                              {"googlePlayID", fmt::format("more.{}", id)},
+                              {"order", id}};
+        size += product.ToString().size() + 1;
+        if (size > (std::size_t{1} << 20) - 100) break;
+        list.Add(product);
+    }
+    Serve("getlist", list);
+    LaunchAtHome();
+    EXPECT_EQ(Client::Ins->IAP->Products.Count(), list.Count());
+    GoToPage("TabShop");
+    Tap("BtnDiamond");
+    EXPECT_EQ(TextOf("Diamonds/Tiles/Pack2"), "400");
+    CancelThenBuy("Diamonds/Tiles/Pack2/BtnBuy", 2);
+}
+
 }  // namespace
 }  // namespace tallygrid

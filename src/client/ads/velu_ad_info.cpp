@@ -12,9 +12,13 @@
 namespace tallygrid {
 namespace {
 
+// The advert's frame is under a thousand pixels wide. This leaves room for a sharp picture on a large screen,
+// and holds one in 16 MB at most.
+constexpr int LargestPictureSide = 2048;
+
 SpritePtr PictureOf(const WebRequest& loaded) {
     if (!loaded.Error().empty()) throw std::runtime_error(loaded.Error());
-    return Sprite::FromBitmap(loaded.Url(), Bitmap::Decode(loaded.Body()));
+    return Sprite::FromBitmap(loaded.Url(), Bitmap::Decode(loaded.Body(), LargestPictureSide));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "client/gameservice/tarvo_pay_order.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "client/gameservice/tarvo_center.h"
 #include "engine/platform/log.h"
 
@@ -29,17 +32,16 @@ std::vector<TarvoPayOrder> ReadOrders(const JArray& list) {
 }
 
 JArray PaidGoods(const JArray& payments) {
-    JArray goods;
+    GoodsTally tally;
     for (const JToken& payment : payments) {
         const int count = payment.Get("count").OptInt();
         if (count > MaxPaymentCount) {
             log::Error("Left out a payment with the count {}", count);
-            continue;
+        } else if (count > 0) {
+            tally.Add(payment.Get("payload").OptArray(), count);
         }
-        const JArray payload = payment.Get("payload").OptArray();
-        for (int left = count; left > 0; --left) goods.AddRange(payload.Copy());
     }
-    return goods;
+    return tally.Total();
 }
 
 void AddPurchase(JObject& order, int count, const JObject& otherInfo) {
@@ -56,6 +58,29 @@ void AddServiceTerms(JObject& order, const JObject& answer) {
 }
 
 }  // namespace
+
+void GoodsTally::Add(const JArray& goods, int times) {
+    for (const JToken& element : goods) {
+        const JArray pair = element.OptArray();
+        const auto numberAt = [&](int index) { return index < pair.Count() ? pair[index].OptInt() : 0; };
+        const int kind = numberAt(0);
+        const auto [place, isNew] = _places.try_emplace(kind, _sums.size());
+        if (isNew) _sums.emplace_back(kind, 0);
+        _sums[place->second].second += std::int64_t{numberAt(1)} * times;
+    }
+}
+
+JArray GoodsTally::Total() const {
+    JArray total;
+    for (const auto& [kind, sum] : _sums) {
+        const auto amount = static_cast<int>(
+            std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        if (amount != sum)
+            log::Error("The goods of the kind {} add up to {}, and stop at {}", kind, sum, amount);
+        total.Add(JArray{kind, amount});
+    }
+    return total;
+}
 
 TarvoPayOrder::TarvoPayOrder(const JObject& json)
     : ID(json["id"].AsInt()),

@@ -1,12 +1,29 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "framework/json/json.h"
 
 namespace tallygrid {
+
+// Adds up lists of goods, [kind, amount] pairs, to one pair for each kind, in the order in which the kinds
+// first come, so that goods repeated many times cost no more than goods named once. What a pair lacks reads
+// as 0, and a kind named without an amount is kept.
+class GoodsTally {
+public:
+    void Add(const JArray& goods, int times = 1);
+    // A sum beyond the range of an int stops at its end, and is logged.
+    JArray Total() const;
+
+private:
+    // A reply within its size limit cannot take a sum of products of ints and counts past this range.
+    std::vector<std::pair<int, std::int64_t>> _sums;
+    std::unordered_map<int, std::size_t> _places;
+};
 
 // One product that can be paid for, from the game service or from the offline list that the game ships.
 class TarvoPayOrder {
@@ -25,7 +42,7 @@ public:
     // With an `offlineList`, a JSON array of products, it calls back at once. Without one it asks the
     // service. A malformed product is logged and left out; any other failure gives an empty list.
     static void GetOrderList(ListCallback callback, const std::string& offlineList);
-    // The goods of the payments that the service has confirmed.
+    // The goods of the payments that the service has confirmed, added up by kind.
     static void GetPayResult(GoodsCallback callback);
 
     // Makes the order record, with the service's help unless the product is offline, and hands it to `pay`.

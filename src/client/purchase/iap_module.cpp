@@ -112,7 +112,10 @@ void IAPModule::QueryResults(GoodsCallback callback) {
 void IAPModule::UpdateResults(const JArray& result, bool /*isRestore*/) {
     if (!result || result.Count() == 0) return;
     TaskModule::EventOnAnyPayment.Trigger();
-    for (const GoodsEntry& goods : ReadGoods(result)) Grant(goods);
+    // One grant, and one flight to the bar, for each kind.
+    GoodsTally tally;
+    tally.Add(result);
+    for (const GoodsEntry& goods : ReadGoods(tally.Total())) Grant(goods);
     Client::Ins->Save();
 }
 

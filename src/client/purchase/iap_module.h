@@ -29,7 +29,8 @@ public:
 
     // Asks the game service for the goods of confirmed payments. It hands each out only once.
     void QueryResults(GoodsCallback callback);
-    // Grants the goods and saves. Chests are left to the shop that sold them.
+    // Grants the goods, each kind once with its amounts added up, and saves. Chests are left to the shop that
+    // sold them.
     void UpdateResults(const JArray& result, bool isRestore = false);
 
     OrderedMap<int, IAPProductPtr> Products;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include <SDL_image.h>
+#include <fmt/core.h>
 
 namespace tallygrid {
 namespace {
@@ -48,6 +49,41 @@ SDL_RWops* Writer(std::string& bytes) {
     return stream;
 }
 
+std::uint32_t BigEndian(std::string_view bytes, size_t at, size_t length) {
+    std::uint32_t value = 0;
+    for (size_t i = at; i < at + length; ++i) value = value << 8 | static_cast<std::uint8_t>(bytes[i]);
+    return value;
+}
+
+std::optional<std::pair<std::uint32_t, std::uint32_t>> PngHeaderSize(std::string_view bytes) {
+    using namespace std::string_view_literals;
+    // The signature, and the length and the name of the first chunk.
+    constexpr std::string_view Signature = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR"sv;
+    if (bytes.size() < Signature.size() + 8 || !bytes.starts_with(Signature)) return std::nullopt;
+    return std::pair{BigEndian(bytes, Signature.size(), 4), BigEndian(bytes, Signature.size() + 4, 4)};
+}
+
+// From the first frame header among the segments that lead up to it.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> JpegHeaderSize(std::string_view bytes) {
+    if (!bytes.starts_with("\xff\xd8")) return std::nullopt;
+    size_t at = 2;
+    while (at + 4 <= bytes.size() && bytes[at] == '\xff') {
+        const auto marker = static_cast<std::uint8_t>(bytes[at + 1]);
+        if (marker == 0xff) {
+            ++at;
+            continue;
+        }
+        const bool isFrame =
+            marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+        if (isFrame) {
+            if (at + 9 > bytes.size()) return std::nullopt;
+            return std::pair{BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2)};
+        }
+        at += 2 + BigEndian(bytes, at + 2, 2);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Bitmap::Bitmap(int width, int height, Pixel fill)
@@ -59,19 +95,24 @@ Bitmap Bitmap::Decode(std::string_view bytes) {
         Checked(IMG_isJPG(reader.get()) ? IMG_LoadJPG_RW(reader.get()) : IMG_LoadPNG_RW(reader.get())));
 }
 
+Bitmap Bitmap::Decode(std::string_view bytes, int largestSide) {
+    auto size = PngHeaderSize(bytes);
+    if (!size) size = JpegHeaderSize(bytes);
+    if (!size) throw std::runtime_error("not a readable picture: no PNG or JPEG header");
+    const auto [width, height] = *size;
+    const auto largest = static_cast<std::uint32_t>(largestSide);
+    if (width > largest || height > largest) {
+        throw std::runtime_error(
+            fmt::format("the picture of {} by {} is larger than {} by {}", width, height, largest, largest));
+    }
+    return Decode(bytes);
+}
+
 std::optional<std::pair<int, int>> Bitmap::PngSize(std::string_view bytes) {
-    using namespace std::string_view_literals;
-    // The signature, and the length and the name of the first chunk.
-    constexpr std::string_view Signature = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR"sv;
-    constexpr size_t HeaderEnd = Signature.size() + 8;
-    if (bytes.size() < HeaderEnd || !bytes.starts_with(Signature)) return std::nullopt;
-    const auto number = [&](size_t at) {
-        std::uint32_t value = 0;
-        for (size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<std::uint8_t>(bytes[i]);
-        return value;
-    };
-    const std::uint32_t width = number(Signature.size()), height = number(Signature.size() + 4);
+    const auto size = PngHeaderSize(bytes);
     constexpr std::uint32_t LargestSide = 8192;
+    if (!size) return std::nullopt;
+    const auto [width, height] = *size;
     if (width == 0 || height == 0 || width > LargestSide || height > LargestSide) return std::nullopt;
     return std::pair{static_cast<int>(width), static_cast<int>(height)};
 }

@@ -26,6 +26,9 @@ struct Bitmap {
 
     // Reads a PNG or JPEG picture.
     static Bitmap Decode(std::string_view bytes);
+    // Reads a PNG or JPEG picture whose header shows it no longer than `largestSide` either way, so that a
+    // small file cannot unfold into a great picture. Throws without decoding for any other.
+    static Bitmap Decode(std::string_view bytes, int largestSide);
     // The width and height in the header of a PNG picture, without reading the rest.
     static std::optional<std::pair<int, int>> PngSize(std::string_view bytes);
     // Draws an SVG picture to fit `width` by `height`, or at its own size when both are 0.

@@ -1,6 +1,6 @@
 #include "framework/resources/patch_index.h"
 
-#include <algorithm>
+#include <unordered_map>
 
 #include "engine/platform/plain_text.h"
 #include "engine/platform/web_form.h"
@@ -11,8 +11,11 @@
 namespace tallygrid {
 namespace {
 
-auto Find(auto& patches, const std::string& name) {
-    return std::ranges::find(patches, name, &PatchList::value_type::first);
+// An index of the service may name tens of thousands of patches, so they are looked up by name.
+std::unordered_map<std::string, std::size_t> PlacesByName(const PatchList& patches) {
+    std::unordered_map<std::string, std::size_t> places;
+    for (std::size_t place = 0; place < patches.size(); ++place) places.emplace(patches[place].first, place);
+    return places;
 }
 
 bool IsApplied(const std::string& name, const Patch& patch) {
@@ -67,10 +70,12 @@ void PatchIndex::WriteToFile() const {
 }
 
 PatchList PatchIndex::FilterUpdatePatch(const PatchIndex& local, const PatchIndex& server) {
+    const auto applied = PlacesByName(local.Patches);
     PatchList needed;
     for (const auto& [name, patch] : server.Patches) {
-        const auto applied = Find(local.Patches, name);
-        if (applied == local.Patches.end() || patch.NeedDelete() || patch.Version > applied->second.Version) {
+        const auto place = applied.find(name);
+        if (place == applied.end() || patch.NeedDelete() ||
+            patch.Version > local.Patches[place->second].second.Version) {
             needed.emplace_back(name, patch);
         }
     }
@@ -85,11 +90,15 @@ PatchList PatchIndex::VerifyPatches() const {
     return wrong;
 }
 
-void PatchIndex::UpdatePatch(const std::string& name, const Patch& patch) {
-    if (const auto entry = Find(Patches, name); entry != Patches.end()) {
-        entry->second = patch;
-    } else {
-        Patches.emplace_back(name, patch);
+void PatchIndex::UpdatePatches(std::span<const PatchList::value_type> patches) {
+    auto places = PlacesByName(Patches);
+    for (const auto& [name, patch] : patches) {
+        const auto [place, isNew] = places.try_emplace(name, Patches.size());
+        if (isNew) {
+            Patches.emplace_back(name, patch);
+        } else {
+            Patches[place->second].second = patch;
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,7 +51,8 @@ struct PatchIndex {
     // The patches whose file in the download folder is not as it should be.
     PatchList VerifyPatches() const;
 
-    void UpdatePatch(const std::string& name, const Patch& patch);
+    // Sets each entry, or adds it at the end.
+    void UpdatePatches(std::span<const PatchList::value_type> patches);
 
     float TotalPatchSize() const;
 

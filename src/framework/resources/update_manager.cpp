@@ -136,17 +136,21 @@ void UpdateManager::GotoPatchUpdate() {
 }
 
 void UpdateManager::ApplyPatches(const std::shared_ptr<Download>& download) {
+    // A deletion does no harm when it is done again, so a run of them is written to the index once.
+    const int first = download->Position;
     while (download->Position < std::ssize(download->Index.Patches)) {
         const auto& [name, patch] = download->Current();
         std::filesystem::path file;
         if (!Attempt([&] { file = FileOfPatch(name); })) return;
-        if (!patch.NeedDelete()) return Fetch(download);
-
+        if (!patch.NeedDelete()) {
+            if (Attempt([&] { Record(*download, first); })) Fetch(download);
+            return;
+        }
         if (!Attempt([&] { files::Remove(file); })) return;
         TellProgress(download->Index.Patches, download->Position, 1);
-        if (!Attempt([&] { Record(*download); })) return;
+        ++download->Position;
     }
-    FinishDownload(*download);
+    if (Attempt([&] { Record(*download, first); })) FinishDownload(*download);
 }
 
 void UpdateManager::Fetch(const std::shared_ptr<Download>& download) {
@@ -159,7 +163,8 @@ void UpdateManager::Fetch(const std::shared_ptr<Download>& download) {
         if (!error.empty()) return Tell(&IUpdateListener::OnPatchDownloadFail, error);
         const bool isApplied = Attempt([&] {
             Store(name, patch, request.Body());
-            Record(*download);
+            ++download->Position;
+            Record(*download, download->Position - 1);
         });
         if (isApplied) ApplyPatches(download);
     };
@@ -176,11 +181,11 @@ void UpdateManager::TellProgress(const PatchList& patches, int position, float p
          static_cast<int>(patches.size()));
 }
 
-void UpdateManager::Record(Download& download) {
-    const auto& [name, patch] = download.Current();
-    _localIndex.value().UpdatePatch(name, patch);
-    _localIndex->WriteToFile();
-    ++download.Position;
+void UpdateManager::Record(const Download& download, int first) {
+    if (first == download.Position) return;
+    PatchIndex& local = _localIndex.value();
+    local.UpdatePatches(std::span(download.Index.Patches).subspan(first, download.Position - first));
+    local.WriteToFile();
 }
 
 void UpdateManager::FinishDownload(const Download& download) {

@@ -66,7 +66,8 @@ private:
     void ApplyPatches(const std::shared_ptr<Download>& download);
     void Fetch(const std::shared_ptr<Download>& download);
     void TellProgress(const PatchList& patches, int position, float progress);
-    void Record(Download& download);
+    // Notes the patches of the run from `first` up to the current position as applied, in one write.
+    void Record(const Download& download, int first);
     void FinishDownload(const Download& download);
     // Runs a step of a download. False when it threw, which the listener then hears as the download's
     // failure.

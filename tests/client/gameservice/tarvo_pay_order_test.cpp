@@ -66,16 +66,25 @@ TEST_F(TarvoPayOrderTest, AnOnlineProductIsPaidOnTheServicesTerms) {
     EXPECT_EQ(Sent(create).back().ToString(), "{" + Buyer + R"(,"id":7,"count":1,"payType":"test"})");
 }
 
-TEST_F(TarvoPayOrderTest, PaidGoodsAreRepeatedByTheirCount) {
+TEST_F(TarvoPayOrderTest, PaidGoodsAreAddedUpByKind) {
     EXPECT_EQ(PaidGoods(), "failed");
     Server.Answer("/api/order/getpayresult",
-                  R"({"P":[{"payload":[[1000,300]],"count":2},{"payload":[[1001,5]],"count":0}]})");
-    EXPECT_EQ(PaidGoods(), "[[1000,300],[1000,300]]");
+                  R"({"P":[{"payload":[[1000,300],[1001,5]],"count":2},{"payload":[[1001,5]],"count":0},)"
+                  R"({"payload":[[1000,1],[5000],[1001,-1]],"count":1}]})");
+    EXPECT_EQ(PaidGoods(), "[[1000,601],[1001,9],[5000,0]]");
 
     Server.Answer("/api/order/getpayresult",
                   R"({"P":[{"payload":[[1000,1]],"count":2000000000},{"payload":[[1001,5]],"count":1}]})");
     EXPECT_EQ(PaidGoods(), "[[1001,5]]");
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("2000000000")));
+
+    Server.Answer(
+        "/api/order/getpayresult",
+        R"({"P":[{"payload":[[1001,2147483647],[1000,7]],"count":2},{"payload":[[7000,-1500000000]],)"
+        R"("count":2}]})");
+    EXPECT_EQ(PaidGoods(), "[[1001,2147483647],[1000,14],[7000,-2147483648]]");
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr("4294967294"), testing::HasSubstr("-3000000000")));
 }
 
 }  // namespace

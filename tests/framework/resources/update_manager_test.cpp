@@ -130,6 +130,28 @@ TEST_F(UpdateManagerTest, AWrongOrUnwritableDownloadFailsAndReplacesNothing) {
     EXPECT_EQ(Updater().PatchVersionCode(), 0);
 }
 
+// Nearly a megabyte of delete orders, around one download: the index is read, applied and written once for
+// each run of deletions, not once for each patch.
+TEST_F(UpdateManagerTest, AppliesTheLargestIndexAndRecordsItWhole) {
+    constexpr int Deletions = 69'000;
+    WriteDownload("gone00007", "old");
+    JObject patches;
+    for (int i = 0; i < Deletions; ++i) {
+        if (i == Deletions / 2) patches.Add("kept", Offer("kept", "a"));
+        patches.Add(fmt::format("gone{:05}", i), JObject());
+    }
+    Publish(1, patches);
+    EXPECT_THAT(Check(), ElementsAre("found 2.5", "finished", "sound", "pass"));
+    EXPECT_EQ(Game.Completed.size(), Deletions + 1);
+    EXPECT_FALSE(files::Exists(Downloaded("gone00007")));
+    EXPECT_EQ(files::Read(Downloaded("kept")), "a");
+
+    Updater().Init(GameVersion, true);
+    EXPECT_EQ(Updater().PatchVersionCode(), 1);
+    EXPECT_THAT(Check(), ElementsAre("sound", "pass"));
+    EXPECT_EQ(Server.Requests("/files/kept-1").size(), 1u);
+}
+
 TEST_F(UpdateManagerTest, RefusesNamesThatReachBeyondThePatchFiles) {
     files::Replace(DataFolder / "SaveData", "progress");
     const std::string names[] = {"../SaveData", DataFolder / "SaveData", "",     ".",
