@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "client/core/client.h"
+#include "engine/platform/log.h"
 #include "game/items/bag_module.h"
 #include "game/items/item_module.h"
 #include "game/player/player_module.h"
@@ -24,8 +25,12 @@ bool BagItemInfo::ChangeAmount(int delta, bool isPlayAni) {
     const std::int64_t sum = std::int64_t{held} + delta;
     if (delta == 0 || sum < 0) return false;
 
+    constexpr int Most = std::numeric_limits<int>::max();
+    if (sum > Most)
+        log::Warning("Item {}: {} and {} more add up to {}, and stop at {}", Data->ID, held, delta, sum,
+                     Most);
     Amount = held;
-    SetAmount(static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max())), isPlayAni);
+    SetAmount(static_cast<int>(std::min<std::int64_t>(sum, Most)), isPlayAni);
     if (isStamina) Client::Ins->Player->SetStamina(Amount, isPlayAni);
     return true;
 }

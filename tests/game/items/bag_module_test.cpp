@@ -24,6 +24,8 @@ TEST_F(BagTest, OnlyACoveredChangeIsMadeSavedAndAnnounced) {
 
     EXPECT_TRUE(coins.ChangeAmount(10, true));
     EXPECT_TRUE(coins.ChangeAmount(std::numeric_limits<int>::max(), true));
+    EXPECT_THAT(std::exchange(Log.Warnings, {}),
+                ElementsAre("Item 1: 205 and 2147483647 more add up to 2147483852, and stop at 2147483647"));
     EXPECT_EQ(SaveAfterFrame().Get("ModBag.1.Amount").AsInt(), 205);
     coins.SetAmount(-5, false);
     ASSERT_EQ(refreshes.size(), 2);
