@@ -123,6 +123,10 @@ void Window::SetIcon(const Bitmap& icon) {
     SDL_FreeSurface(surface);
 }
 
+void Window::ShowError(const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 void Window::Run(const std::function<bool()>& isStarted, const std::function<void(float seconds)>& onShown) {
     const Clock::time_point undrawnUntil = Clock::now() + LoadingScreenDelay;
     const Clock::time_point unpacedUntil = Clock::now() + LongestStart;

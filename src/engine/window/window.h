@@ -22,6 +22,10 @@ public:
 
     void SetIcon(const Bitmap& icon);
 
+    // Tells the player of a failure in a box of the desktop's, with or without a window, and waits until it
+    // is closed. Where the desktop can show none, nothing happens.
+    static void ShowError(const std::string& title, const std::string& text);
+
     // Runs frames until the game is to quit. Until `isStarted` holds, for a second at most, a frame follows
     // the last without a pause, so that the first one that takes input comes as soon as it can, and none is
     // shown in the first tenth of a second. Sound starts then. `onShown` follows each frame that reaches the
