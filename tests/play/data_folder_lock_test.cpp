@@ -1,6 +1,9 @@
+#include <csignal>
 #include <cstdio>
 
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "client/core/client.h"
 #include "game/items/bag_module.h"
@@ -11,6 +14,8 @@ namespace tallygrid {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 class DataFolderLock : public ShopFixture {
 protected:
@@ -19,15 +24,17 @@ protected:
         std::vector<std::string> ErrorLines;
     };
 
-    // The program `drive` beside this one, as a second game on the same data folder, which buys the pack
-    // that the first has bought, if it can.
+    // The program `drive` beside this one.
+    static std::filesystem::path Drive() {
+        return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "drive";
+    }
+
+    // As a second game on the same data folder, which buys the pack that the first has bought, if it can.
     Ended RunSecondGame() const {
-        const std::filesystem::path drive =
-            std::filesystem::read_symlink("/proc/self/exe").parent_path() / "drive";
         const std::string command = fmt::format(
             "printf 'wait 2\\ntap BtnDiamond\\nwait 1\\ntap Diamonds/Tiles/Pack1/BtnBuy\\nwait 1\\n"
             "tap ConfirmOrder\\nwait 1\\nquit\\n' | '{}' --data-dir '{}' 2>&1 >/dev/null",
-            drive.string(), DataFolder.Path().string());
+            Drive().string(), DataFolder.Path().string());
         FILE* output = popen(command.c_str(), "r");
         Ended ended;
         char line[1024];
@@ -61,6 +68,36 @@ TEST_F(DataFolderLock, ASecondGameEndsAtOnceAndThePurchaseOfTheFirstStands) {
     // Once the first has ended, the folder is free.
     EXPECT_EQ(RunSecondGame().ExitCode, 0);
     EXPECT_EQ(Saved(ItemType::Diamond), held + 600);
+}
+
+// Killed, a game cannot give up its lock itself.
+TEST_F(DataFolderLock, GoesWithAKilledGame) {
+    int commands[2], answers[2];
+    ASSERT_EQ(pipe(commands), 0);
+    ASSERT_EQ(pipe(answers), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, commands[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, answers[1], STDOUT_FILENO);
+    std::string drive = Drive().string(), option = "--data-dir", folder = DataFolder.Path().string();
+    char* const arguments[] = {drive.data(), option.data(), folder.data(), nullptr};
+    pid_t game = 0;
+    ASSERT_EQ(posix_spawn(&game, drive.c_str(), &actions, nullptr, arguments, environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(commands[0]);
+    close(answers[1]);
+    // It has started once it answers.
+    ASSERT_EQ(write(commands[1], "screens\n", 8), 8);
+    char first = 0;
+    ASSERT_EQ(read(answers[0], &first, 1), 1);
+    EXPECT_THAT([&] { Launch(); }, ThrowsMessage<std::runtime_error>(HasSubstr("another game is running")));
+
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+    close(commands[1]);
+    close(answers[0]);
+    LaunchAtHome();
+    EXPECT_TRUE(Client::IsInited());
 }
 
 }  // namespace
