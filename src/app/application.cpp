@@ -17,7 +17,6 @@ namespace tallygrid {
 namespace {
 
 void SetUpDevice(const LaunchOptions& options) {
-    if (!options.DataFolder.empty()) device::SetDataFolder(options.DataFolder);
     if (!options.AssetsFolder.empty()) device::SetAssetsFolder(options.AssetsFolder);
     if (options.Language) device::SetLanguage(*options.Language);
     device::SetNetworkReachable(!options.IsOffline);
@@ -29,8 +28,15 @@ void SetUpDevice(const LaunchOptions& options) {
 
 }  // namespace
 
-Application::Application(const LaunchOptions& options)
-    : _host(std::make_shared<DesktopHost>(options.Config)) {
+FolderLock Application::LockDataFolder(const LaunchOptions& options) {
+    if (!options.DataFolder.empty()) device::SetDataFolder(options.DataFolder);
+    return FolderLock(device::DataFolder());
+}
+
+Application::Application(const LaunchOptions& options) : Application(options, LockDataFolder(options)) {}
+
+Application::Application(const LaunchOptions& options, FolderLock lock)
+    : _lock(std::move(lock)), _host(std::make_shared<DesktopHost>(options.Config)) {
     SetUpDevice(options);
     RegisterComponents();
     LinkScreens();

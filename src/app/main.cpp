@@ -54,11 +54,17 @@ int main(int argc, char** argv) try {
         return *exitCode;
     UseDefaultClockSites(options.Services);
     if (seed) random::Seed(*seed);
+    FolderLock lock = Application::LockDataFolder(options);
     Window window("Tallygrid", options.Size);
-    const Application application(options);
+    const Application application(options, std::move(lock));
     window.SetIcon(
         Bitmap::FromSvg(files::Read(device::AssetsFolder() / "Brand/logo.svg"), IconSide, IconSide));
     window.Run(Client::IsInited, hasFrameLines ? PrintFrameLine : std::function<void(float)>{});
+} catch (const FolderInUse& failure) {
+    // Started again from the desktop, where no one may see the line.
+    fmt::print(stderr, "tallygrid: {}\n", failure.what());
+    Window::ShowError("Tallygrid", failure.what());
+    return 1;
 } catch (const std::exception& failure) {
     fmt::print(stderr, "tallygrid: {}\n", failure.what());
     return 1;

@@ -81,6 +81,12 @@ public:
         if (fsync(_descriptor.Get()) != 0) ThrowLastError(_file);
     }
 
+    bool IsRegular() const {
+        struct stat found {};
+        if (fstat(_descriptor.Get(), &found) != 0) ThrowLastError(_file);
+        return S_ISREG(found.st_mode);
+    }
+
 private:
     std::size_t Transferred(ssize_t result) const {
         if (result < 0 && errno != EINTR) ThrowLastError(_file);
@@ -221,6 +227,23 @@ void ReplaceWithDraft(const std::filesystem::path& file, std::string_view bytes,
     }
 }
 
+// Opened without waiting, so that a FIFO or a device in the place of a file cannot hold the game up, and read
+// only when it is a regular file. Below the data folder anything else is kept aside, as a write would keep
+// it, and is then missing; elsewhere it is an error.
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& file) {
+    // A socket cannot be opened at all. One that is missing is an error of the opening.
+    struct stat found {};
+    if (stat(file.c_str(), &found) != 0 || S_ISREG(found.st_mode)) {
+        OpenFile opened(file, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+        if (opened.IsRegular()) return opened.ReadAll();
+    }
+    const Folder folder = OpenFolder(file.parent_path(), false);
+    if (!folder.IsOwn || !folder.Open) throw FileError(file, "is not a file");
+    const std::filesystem::path place = SetAside(folder.Open.Get(), file.filename(), file);
+    log::Error("{} was not a file, and is kept as {}", file.string(), place.string());
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool Exists(const std::filesystem::path& file) {
@@ -229,14 +252,16 @@ bool Exists(const std::filesystem::path& file) {
 }
 
 std::string Read(const std::filesystem::path& file) {
-    return OpenFile(file, O_RDONLY).ReadAll();
+    std::optional<std::string> bytes = ReadRegularFile(file);
+    if (!bytes) throw FileError(file, "was not a file");
+    return std::move(*bytes);
 }
 
 std::optional<std::string> ReadIfExists(const std::filesystem::path& file) {
     std::error_code ignored;
     if (std::filesystem::status(file, ignored).type() == std::filesystem::file_type::not_found)
         return std::nullopt;
-    return Read(file);
+    return ReadRegularFile(file);
 }
 
 void Replace(const std::filesystem::path& file, std::string_view bytes) {

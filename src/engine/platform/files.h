@@ -23,6 +23,10 @@ public:
 // the way is removed, which leaves what it leads to as it was, and is told as a warning; anything else in the
 // way, such as a folder where a file goes, is kept aside as `PlaceAside` says, and is told as an error.
 // Elsewhere a path is taken as it is given.
+//
+// Only a regular file is read, and nothing waits to open one. Below the data folder anything else in the
+// place of a file that is read, such as a FIFO, is kept aside as `PlaceAside` says and told as an error, and
+// the file is then missing.
 namespace files {
 
 bool Exists(const std::filesystem::path& file);

@@ -1,6 +1,7 @@
 #include "engine/window/window.h"
 
 #include <chrono>
+#include <csignal>
 #include <stdexcept>
 #include <thread>
 
@@ -34,6 +35,12 @@ Vec2 FittedSize() {
     SDL_GetDisplayUsableBounds(0, &display);
     const Vec2 room = Vec2{display.w, display.h} * DisplayShare / screen::ReferenceSize;
     return Rounded(screen::ReferenceSize * std::min(room.x, room.y));
+}
+
+volatile std::sig_atomic_t isHungUp = false;
+
+void NoteHangUp(int) {
+    isHungUp = true;
 }
 
 // SDL falls back to drivers that show nothing. Those serve only when asked for by name.
@@ -103,16 +110,22 @@ Window::Window(const std::string& title, std::optional<Vec2> size) {
                 whyNotOnCard.empty() ? "SDL chose its renderer \"" + _renderer->Name() + '"' : whyNotOnCard);
         }
     }
+    _xEnds.emplace(*_window);
+    std::signal(SIGHUP, &NoteHangUp);
     SDL_SetWindowMinimumSize(_window, static_cast<int>(std::min(SmallestSize.x, wanted.x)),
                              static_cast<int>(std::min(SmallestSize.y, wanted.y)));
     screen::SetPixelSize(_renderer->PixelSize());
 }
 
 Window::~Window() {
+    std::signal(SIGHUP, SIG_DFL);
     audio::Close();
     _renderer.reset();
     SDL_DestroyWindow(_window);
-    SDL_Quit();
+    _xEnds->Settle();
+    // Xlib would end the program with exit code 1 as SDL closes its connections to a server that has gone.
+    // The program ends anyway.
+    if (!_xEnds->IsServerGone()) SDL_Quit();
 }
 
 void Window::SetIcon(const Bitmap& icon) {
@@ -121,6 +134,10 @@ void Window::SetIcon(const Bitmap& icon) {
                                            32, icon.Width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(_window, surface);
     SDL_FreeSurface(surface);
+}
+
+void Window::ShowError(const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
 }
 
 void Window::Run(const std::function<bool()>& isStarted, const std::function<void(float seconds)>& onShown) {
@@ -135,10 +152,13 @@ void Window::Run(const std::function<bool()>& isStarted, const std::function<voi
         SDL_Event event;
         if (_isPaused) {
             if (SDL_WaitEventTimeout(&event, 250)) Handle(event);
+            FollowEnds();
             lastFrame = Clock::now();
             continue;
         }
         while (SDL_PollEvent(&event)) Handle(event);
+        FollowEnds();
+        if (engine::IsQuitRequested()) break;
 
         const Clock::time_point now = Clock::now();
         longestFrame = std::max(longestFrame, now - lastFrame);
@@ -155,7 +175,20 @@ void Window::Run(const std::function<bool()>& isStarted, const std::function<voi
     }
 }
 
+void Window::FollowEnds() {
+    if (isHungUp && !std::exchange(_isEndTold, true)) {
+        log::Info("the terminal has hung up, and the game ends");
+        engine::RequestQuit();
+    }
+    if (const std::optional<std::string> ending = _xEnds->Ending();
+        ending && !std::exchange(_isEndTold, true)) {
+        log::Warning("the game ends, as {}", *ending);
+        engine::RequestQuit();
+    }
+}
+
 void Window::Handle(const SDL_Event& event) {
+    _xEnds->Look(event);
     switch (event.type) {
         case SDL_QUIT: engine::RequestQuit(); break;
         case SDL_WINDOWEVENT: HandleWindowChange(event.window.event); break;

@@ -5,6 +5,10 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "engine/platform/device.h"
 #include "support/folder_listing.h"
@@ -161,6 +165,37 @@ TEST_F(DataFolderTest, RemovingReachesNothingOutside) {
     files::Remove(Data / "SaveData");
     EXPECT_EQ(ListingOf(Outside.Path()), outside);
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(Data / "SaveData")));
+}
+
+// A FIFO would hold the game up until something wrote to it, and neither it nor a socket holds a file.
+TEST_F(DataFolderTest, OnlyARegularFileIsReadAndAnythingElseBelowTheDataFolderIsKeptAside) {
+    ASSERT_EQ(mkfifo((Data / "SaveData").c_str(), 0600), 0);
+    const TempFolder elsewhere;
+    ASSERT_EQ(mkfifo((elsewhere / "fifo").c_str(), 0600), 0);
+    std::filesystem::create_symlink(elsewhere / "fifo", Data / "Preferences");
+    const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    const std::string socketPath = Data / "session";
+    socketPath.copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+
+    EXPECT_EQ(files::ReadIfExists(Data / "SaveData"), std::nullopt);
+    EXPECT_EQ(files::ReadIfExists(Data / "Preferences"), std::nullopt);
+    EXPECT_THAT([&] { files::Read(Data / "session"); },
+                ThrowsMessage<FileError>(HasSubstr("was not a file")));
+    close(listening);
+    EXPECT_THAT(Log.Errors, ElementsAre(HasSubstr("kept as " + (Data / "SaveData.damaged-1").string()),
+                                        HasSubstr("kept as " + (Data / "Preferences.damaged-1").string()),
+                                        HasSubstr("kept as " + (Data / "session.damaged-1").string())));
+    EXPECT_TRUE(std::filesystem::is_fifo(Data / "SaveData.damaged-1"));
+    EXPECT_TRUE(std::filesystem::is_symlink(Data / "Preferences.damaged-1"));
+    EXPECT_EQ(std::filesystem::symlink_status(Data / "SaveData").type(),
+              std::filesystem::file_type::not_found);
+
+    // Outside the data folder it is an error, and left where it is.
+    EXPECT_THAT([&] { files::ReadIfExists(elsewhere / "fifo"); },
+                ThrowsMessage<FileError>(HasSubstr("is not a file")));
+    EXPECT_TRUE(std::filesystem::is_fifo(elsewhere / "fifo"));
 }
 
 // The data folder, and any folder outside it, is where the player put it.
