@@ -60,6 +60,7 @@ void Shutdown() {
     input::Reset();
     theme::Reset();
     assets::SetLoader(nullptr);
+    assets::SetRejecter(nullptr);
     assets::ClearCache();
     raster_cache::Clear();
     isQuitRequested = false;

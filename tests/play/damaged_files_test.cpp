@@ -176,6 +176,14 @@ std::string BuiltIn(const std::string& file) {
     return files::Read(device::AssetsFolder() / file);
 }
 
+// The built-in file with its one `from` made `to`.
+std::string Changed(const std::string& file, std::string_view from, std::string_view to) {
+    std::string text = BuiltIn(file);
+    const size_t place = text.find(from);
+    if (place == std::string::npos) throw std::logic_error(file + " no longer holds " + std::string(from));
+    return text.replace(place, from.size(), to);
+}
+
 // A returning player, whose download folder only damage can have filled. The damaged override costs only
 // itself: it is set aside and named in the log, the built-in asset serves, and the home screen opens on this
 // start and the next, with the save as it was.
@@ -250,7 +258,40 @@ INSTANTIATE_TEST_SUITE_P(
                             const std::string layout = BuiltIn("UI/MainBoard.xml");
                             return OverrideFile{"MainBoard.xml", layout.substr(0, layout.size() / 2)}.Pack();
                         },
-                        "Update/UI_!_MainBoard: UI/MainBoard.xml:"}),
+                        "Update/UI_!_MainBoard: UI/MainBoard.xml:"},
+        // Well-formed templates that fail only when they are built.
+        DamagedOverride{"AHomeScreenOfAnUnknownElement", "UI_!_MainBoard",
+                        [] {
+                            return OverrideFile{"MainBoard.xml", "<Object><Bogus/></Object>"}.Pack();
+                        },
+                        R"(Update/UI_!_MainBoard: UI/MainBoard.xml:1: there is no element "Bogus")"},
+        DamagedOverride{"AHomeScreenThatIncludesNoPiece", "UI_!_MainBoard",
+                        [] {
+                            return OverrideFile{"MainBoard.xml",
+                                                R"(<Object><Include template="UI/Pieces/Nothing"/></Object>)"}
+                                .Pack();
+                        },
+                        R"(UI/MainBoard.xml:1: there is no template "UI/Pieces/Nothing")"},
+        DamagedOverride{"AHomeScreenOfNoSuchStyle", "UI_!_MainBoard",
+                        [] {
+                            return OverrideFile{"MainBoard.xml", R"(<Object style="nothing"/>)"}.Pack();
+                        },
+                        R"(UI/MainBoard.xml:1: there is no style "nothing")"},
+        DamagedOverride{"AHomeTabOfAnUnknownElement", "UI_!_Pieces_!_HomeTab",
+                        [] {
+                            return OverrideFile{"HomeTab.xml",
+                                                Changed("UI/Pieces/HomeTab.xml", "<Image id=\"RedPoint\"",
+                                                        "<Bogus id=\"RedPoint\"")}
+                                .Pack();
+                        },
+                        R"(there is no element "Bogus")"},
+        DamagedOverride{"AThemeOfAnUnknownElement", "Theme",
+                        [] {
+                            return OverrideFile{"Theme.xml", Changed("Theme.xml", "<Text id=\"Count\"",
+                                                                     "<Bogus id=\"Count\"")}
+                                .Pack();
+                        },
+                        R"(there is no element "Bogus")"}),
     [](const testing::TestParamInfo<DamagedOverride>& damage) { return damage.param.Name; });
 
 struct DamagedRecord {

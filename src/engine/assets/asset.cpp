@@ -16,6 +16,7 @@ namespace {
 
 std::map<std::pair<std::string, AssetKind>, AssetPtr> cache;
 Loader currentLoader;
+Rejecter currentRejecter;
 
 AssetPtr DecodeUnchecked(const std::string& path, std::string_view extension, std::string bytes) {
     if (extension == ".json" || extension == ".txt") {
@@ -62,6 +63,14 @@ void SetLoader(Loader loader) {
 
 AssetPtr Load(const std::string& path, AssetKind kind) {
     return currentLoader ? currentLoader(path, kind) : LoadBuiltIn(path, kind);
+}
+
+void SetRejecter(Rejecter rejecter) {
+    currentRejecter = std::move(rejecter);
+}
+
+bool Reject(const std::string& path, std::string_view problem) {
+    return currentRejecter && currentRejecter(path, problem);
 }
 
 void ClearCache() {

@@ -73,6 +73,13 @@ std::shared_ptr<T> Load(const std::string& path) {
     return std::dynamic_pointer_cast<T>(Load(path, T::Kind));
 }
 
+// Where templates report an asset of theirs that cannot be used although it decoded, such as a template that
+// cannot be built. The rejecter answers true when it has set that asset aside, so that `Load` gives another
+// for its path from then on; without one set, nothing is set aside.
+using Rejecter = std::function<bool(const std::string& path, std::string_view problem)>;
+void SetRejecter(Rejecter rejecter);
+bool Reject(const std::string& path, std::string_view problem);
+
 void ClearCache();
 
 }  // namespace assets

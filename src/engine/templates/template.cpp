@@ -5,11 +5,15 @@
 
 #include "engine/templates/expansion.h"
 #include "engine/templates/instantiation.h"
+#include "engine/templates/theme.h"
 
 namespace tallygrid {
 namespace {
 
 constexpr int MaxDepth = 64;
+
+// How many templates have been set aside for failing to build. A root resolved before took them in, perhaps.
+int templatesSetAside = 0;
 
 // Turns parsed XML into nodes that know their lines.
 class SourceReader {
@@ -62,19 +66,51 @@ const std::string* TemplateNode::Find(std::string_view name) const {
 }
 
 void TemplateNode::Fail(std::string_view problem) const {
-    throw AssetError(fmt::format("{}:{}: {}", *File, Line, problem));
+    throw TemplateError(*File, Line, problem);
 }
+
+TemplateError::TemplateError(const std::string& file, int line, std::string_view problem)
+    : AssetError(fmt::format("{}:{}: {}", file, line, problem)),
+      _path(file.ends_with(".xml") ? file.substr(0, file.size() - 4) : file) {}
 
 Template::Template(std::string path, std::string_view xml)
     : Asset(std::move(path)), _source(SourceReader(Path() + ".xml", xml).Read()) {}
 
+template <class Attempt>
+decltype(auto) Template::Mending(Attempt attempt) const {
+    // Each round sets one file aside, so the rounds end.
+    while (true) {
+        try {
+            return attempt();
+        } catch (const TemplateError& failure) {
+            if (!assets::Reject(failure.Path(), failure.what())) throw;
+            ++templatesSetAside;
+            theme::Reset();
+            if (failure.Path() == Path()) {
+                const TemplatePtr serving = assets::Load<Template>(Path());
+                if (!serving) throw;
+                _source = serving->Source();
+            }
+        }
+    }
+}
+
 const TemplateNodePtr& Template::Root() const {
-    if (!_root) _root = Expand(*_source);
-    return _root;
+    return Mending([this]() -> const TemplateNodePtr& {
+        if (!_root || _rootSetAside != templatesSetAside) {
+            _root = Expand(*_source);
+            _rootSetAside = templatesSetAside;
+        }
+        return _root;
+    });
 }
 
 SceneObject& Template::Instantiate(SceneObject* parent) const {
-    return Instantiation::Build(Root(), Name(), parent);
+    return Mending([&]() -> SceneObject& {
+        // Held, as what the build runs may resolve this template anew.
+        const TemplateNodePtr root = Root();
+        return Instantiation::Build(root, Name(), parent);
+    });
 }
 
 SceneObject& Clone(const SceneObject& original, SceneObject* parent) {

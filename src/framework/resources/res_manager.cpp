@@ -77,6 +77,8 @@ void ResManager::OnCreate() {
     AutoSingleton::OnCreate();
     scene::Loaded().Connect(this, &ResManager::OnSceneLoaded);
     assets::SetLoader([](const std::string& path, AssetKind kind) { return Ins().Load(path, kind); });
+    assets::SetRejecter(
+        [](const std::string& path, std::string_view problem) { return Ins().SetAside(path, problem); });
     scene::SetSource([](const std::string& name) {
         const auto& scenes = Ins()._cachedSceneBundles;
         return scenes.contains(name) ? scenes.at(name) : nullptr;
@@ -86,6 +88,7 @@ void ResManager::OnCreate() {
 
 void ResManager::OnDestroy() {
     assets::SetLoader(nullptr);
+    assets::SetRejecter(nullptr);
     scene::SetSource(nullptr);
     AutoSingleton::OnDestroy();
 }

@@ -103,6 +103,32 @@ TEST_F(UResourcesTest, AnOverrideThatItsReaderRefusesIsSetAside) {
     EXPECT_THROW(UResources::Read<TextAsset>("Table", rows), std::runtime_error);
 }
 
+// A template that cannot be built costs only the file at fault, be it the template or a piece that it takes
+// in: that file is set aside, and the built-in one is built in its place, for whoever holds the template, now
+// and from then on. A built-in template that cannot be built fails as ever.
+TEST_F(UResourcesTest, AnOverrideThatCannotBeBuiltIsSetAside) {
+    WriteAsset("UI/Card.xml", R"(<Object><Include template="UI/Piece"/></Object>)");
+    WriteAsset("UI/Piece.xml", R"(<Object id="Piece"/>)");
+    WriteOverride("UI/Card.xml", "<Object><Bogus/></Object>");
+    const TemplatePtr card = UResources::Load<Template>("UI/Card");
+    EXPECT_TRUE(card->Instantiate().Find("Piece"));
+    EXPECT_TRUE(card->Instantiate().Find("Piece"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(R"(UI/Card.xml:1: there is no element "Bogus"; )")));
+    EXPECT_TRUE(files::Exists(ResManager::FullDownloadDir() / "UI_!_Card.damaged-1"));
+
+    WriteOverride("UI/Piece.xml", R"(<Object id="Patched"><Bogus/></Object>)");
+    const TemplatePtr resolved = UResources::Load<Template>("UI/Card");
+    EXPECT_EQ(*resolved->Root()->Children.at(0)->Find("id"), "Patched");
+    EXPECT_TRUE(resolved->Instantiate().Find("Piece"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(R"(UI/Piece.xml:1: there is no element "Bogus"; )")));
+    EXPECT_FALSE(UResources::ReqFile("UI_!_Piece"));
+
+    WriteAsset("UI/Card.xml", "<Object><Bogus/></Object>");
+    assets::ClearCache();
+    EXPECT_THROW(UResources::Load<Template>("UI/Card")->Instantiate(), AssetError);
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
 TEST_F(UResourcesTest, OverridesStayCachedUntilAFrameAfterASceneLoad) {
     WriteOverride("Note.txt", "patched");
     WriteOverride("Extra.xml", R"(<Object tag="Downloaded"/>)");
