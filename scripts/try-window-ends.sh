@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Ends the release build in a real window in each way that a desktop can end it from outside, a second after a
-# stroke across a row of a board: SIGTERM, SIGHUP as when its terminal is closed, the window destroyed by
-# another program, and the X server gone. Each time the game must save the stroke, end with exit 0, and log no
+# stroke across a row of a board: SIGTERM, SIGHUP as when its terminal is closed (also after the program that
+# read its log through a pipe has ended), the window destroyed by another program, and the X server gone. Each time the game must save the stroke, end with exit 0, and log no
 # error. Meanwhile a second game started on the same data folder must say so, in its line and in a message box,
 # and end with exit 1, having changed nothing there. The places to press are found in drive's game, which lays
 # out the window's alike. Needs a display of its own for all but the last, which brings up its own X server.
@@ -10,6 +10,7 @@ cd "$(dirname "$0")/.."
 
 folder=$(mktemp -d)
 game=
+reader=
 server=
 trap '[ -z "$game" ] || kill "$game" 2>/dev/null || true; [ -z "$server" ] || kill "$server" 2>/dev/null || true
       cat "$folder/log" 2>/dev/null; rm -rf "$folder"' EXIT
@@ -39,12 +40,20 @@ printf 'wait 2\ntree\ntap Tile1\nwait 1\ntree\ntap BtnPlay\nwait 2\ntree\nquit\n
 [ "$(wc -l <"$folder/places")" = 4 ] || fail "The way to a board was not found in drive's game."
 read -r tile_x tile_y play_x play_y first_x row_y last_x _ <<<"$(tr "\n" " " <"$folder/places")"
 
-# Starts the game at home in a window, and leaves its id in $window.
+# Starts the game at home in a window, and leaves its id in $window. With "piped", its log goes through a pipe
+# to another program, as to a terminal's, whose id is left in $reader.
 start() {
-    rm -rf "$folder/data"
+    rm -rf "$folder/data" "$folder/pipe"
     mkdir "$folder/data"
     home_save >"$folder/data/SaveData"
-    build/release/bin/tallygrid --offline --size "$size" --data-dir "$folder/data" 2>"$folder/log" &
+    local log="$folder/log"
+    if [ "${1:-}" = piped ]; then
+        mkfifo "$folder/pipe"
+        cat "$folder/pipe" >"$folder/log" &
+        reader=$!
+        log="$folder/pipe"
+    fi
+    build/release/bin/tallygrid --offline --size "$size" --data-dir "$folder/data" 2>"$log" &
     game=$!
     for _ in $(seq 600); do
         grep -q '初始化完成' "$folder/log" && break
@@ -75,10 +84,16 @@ stroke_saved() {
 
 # The game is ended by $1, a second after the stroke.
 end_after_stroke() {
-    start
+    start "$([ "$1" = SIGHUP-piped ] && echo piped)"
     stroke
     case $1 in
         SIGTERM | SIGHUP) kill -s "$1" "$game" ;;
+        # The terminal's program goes first, and the game's log then has no reader.
+        SIGHUP-piped)
+            kill -s KILL "$reader"
+            wait "$reader" 2>/dev/null || true
+            kill -s HUP "$game"
+            ;;
         windowclose) xdotool windowclose "$window" ;;
         server) kill "$server" ;;
     esac
@@ -93,6 +108,7 @@ end_after_stroke() {
 
 end_after_stroke SIGTERM
 end_after_stroke SIGHUP
+end_after_stroke SIGHUP-piped
 end_after_stroke windowclose
 
 # A second game on the folder of the first, which goes on as it was.
@@ -126,6 +142,7 @@ kill -0 "$game" || fail "The first game ended with the second."
 kill "$game"
 wait "$game"
 game=
+reader=
 echo "A second game on the folder said so in its line and in a box, and ended with exit 1."
 
 # The server that the game's window is on goes away: one of this script's own.

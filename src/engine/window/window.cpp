@@ -112,6 +112,9 @@ Window::Window(const std::string& title, std::optional<Vec2> size) {
     }
     _xEnds.emplace(*_window);
     std::signal(SIGHUP, &NoteHangUp);
+    // The log may go through a pipe to the terminal's own program, which a closed terminal ends first. A
+    // write to a pipe that nobody reads then fails, rather than ending the game before it has saved.
+    std::signal(SIGPIPE, SIG_IGN);
     SDL_SetWindowMinimumSize(_window, static_cast<int>(std::min(SmallestSize.x, wanted.x)),
                              static_cast<int>(std::min(SmallestSize.y, wanted.y)));
     screen::SetPixelSize(_renderer->PixelSize());

@@ -15,8 +15,9 @@ namespace tallygrid {
 
 // The desktop window: it turns the devices' events into input, runs the frames and shows those that changed.
 // Minimising it pauses the game. Closing it ends the run, and so do SIGTERM, SIGINT and SIGHUP, as when the
-// terminal that started the game is closed, the window's destruction from outside, and the loss of the X
-// server: each lets the game quit, and so save, and end cleanly.
+// terminal that started the game is closed (even where the log went through a pipe to a program that has
+// ended), the window's destruction from outside, and the loss of the X server: each lets the game quit, and
+// so save, and end cleanly.
 class Window {
 public:
     // Without a size, 9:16 fitted to the display. Throws when there is no display.
