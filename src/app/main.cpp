@@ -2,13 +2,18 @@
 #include <optional>
 
 #include <CLI/App.hpp>
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "app/application.h"
 #include "client/core/client.h"
+#include "engine/assets/asset.h"
+#include "engine/platform/device.h"
 #include "engine/platform/files.h"
 #include "engine/platform/random.h"
 #include "engine/window/window.h"
+#include "framework/json/json.h"
+#include "framework/localization/language_enum.h"
+#include "framework/localization/localized_util.h"
 
 using namespace tallygrid;
 
@@ -38,6 +43,21 @@ void PrintFrameLine(float longestFrameSeconds) {
     std::fflush(stdout);
 }
 
+// What the box says of a data folder that another game holds, in the device's language. The texts come from
+// the built-in assets alone, as the downloads lie in that folder, which is the other game's.
+std::string FolderInUseText(const LaunchOptions& options, const FolderInUse& failure) try {
+    if (!options.AssetsFolder.empty()) device::SetAssetsFolder(options.AssetsFolder);
+    LanguageEnum language = LanguageOfDevice(options.Language.value_or(device::Language()));
+    if (language != LanguageEnum::zh && language != LanguageEnum::zht) language = LanguageEnum::en;
+    const auto texts =
+        std::dynamic_pointer_cast<TextAsset>(assets::LoadBuiltIn(FolderOf(language) + "ScriptText"));
+    if (!texts) return failure.what();
+    const std::string text = JObject::Parse(texts->Text).Get("Desktop_FolderInUse").AsString();
+    return LocalizedUtil::RecoverNewLine(fmt::format(fmt::runtime(text), device::DataFolder().string()));
+} catch (const std::exception&) {
+    return failure.what();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -54,17 +74,20 @@ int main(int argc, char** argv) try {
         return *exitCode;
     UseDefaultClockSites(options.Services);
     if (seed) random::Seed(*seed);
-    FolderLock lock = Application::LockDataFolder(options);
+    std::optional<FolderLock> lock;
+    try {
+        lock.emplace(Application::LockDataFolder(options));
+    } catch (const FolderInUse& failure) {
+        // Started again from the desktop, where no one may see the line.
+        fmt::print(stderr, "tallygrid: {}\n", failure.what());
+        Window::ShowError("Tallygrid", FolderInUseText(options, failure));
+        return 1;
+    }
     Window window("Tallygrid", options.Size);
-    const Application application(options, std::move(lock));
+    const Application application(options, std::move(*lock));
     window.SetIcon(
         Bitmap::FromSvg(files::Read(device::AssetsFolder() / "Brand/logo.svg"), IconSide, IconSide));
     window.Run(Client::IsInited, hasFrameLines ? PrintFrameLine : std::function<void(float)>{});
-} catch (const FolderInUse& failure) {
-    // Started again from the desktop, where no one may see the line.
-    fmt::print(stderr, "tallygrid: {}\n", failure.what());
-    Window::ShowError("Tallygrid", failure.what());
-    return 1;
 } catch (const std::exception& failure) {
     fmt::print(stderr, "tallygrid: {}\n", failure.what());
     return 1;
