@@ -71,7 +71,7 @@ void Deliver(const InputEvent& event) {
     using enum InputEvent::Kind;
     const Vec2 position = screen::FromPixels(event.Pixel);
     Finger& finger = state.Fingers[event.Finger];
-    if (event.Type == Wheel || event.Type == Key || event.Type == Typed || event.Type == RightDown)
+    if (event.Type == Wheel || event.Type == Key || event.Type == Typed || event.Type == RightMove)
         EndSequences();
     switch (event.Type) {
         case Down:
