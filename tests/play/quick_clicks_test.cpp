@@ -1,6 +1,8 @@
 #include "activities/hub/paged_section.h"
+#include "engine/scene/screen.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/player/player_module.h"
+#include "game/tasks/task_module.h"
 #include "play/season_fixture.h"
 #include "screens/home/home_flags.h"
 
@@ -195,6 +197,79 @@ TEST_F(QuickClicks, HurriedClicksOnAButtonActOnceAndReachNothingThatTheFirstUnco
             press.Check();
         }
     }
+}
+
+// A returning player closes the level tip with its X, then keeps tapping the tile beneath it, as one does
+// when nothing seems to happen: within about a second a tap is heard, and opens the tile's tip.
+TEST_F(QuickClicks, TapsThatGoOnAfterTheTipsCloseOpenTheTileBeneath) {
+    LaunchAtHome();
+    ASSERT_TRUE(IsShown("CellTip"));
+    const Vec2 close = CenterOf("BtnCloseTip");
+    Game().Tap(close);
+    ASSERT_FALSE(IsShown("CellTip"));
+    for (int tap = 0; tap < 6; ++tap) {
+        Wait(0.2);
+        Game().Tap(close);
+    }
+    Wait(0.5);
+    EXPECT_TRUE(IsShown("CellTip"));
+}
+
+// The task list moves the next finished task into the row whose reward was taken, under the hurried hand.
+TEST_F(QuickClicks, FourHurriedClicksOnAClaimTakeOneReward) {
+    LaunchAtHome();
+    for (const ClientEvent* deed : {&TaskModule::EventOnCompletePuzzle,
+                                    &TaskModule::EventOnCompleteHardPuzzle, &TaskModule::EventOnHintPuzzle,
+                                    &TaskModule::EventOnWatchedVideo, &TaskModule::EventOnPuzzleRepeatedly}) {
+        for (int time = 0; time < 20; ++time) deed->Trigger();
+    }
+    Tap("TabTasks");
+    Wait(1);
+    const auto taken = [] {
+        return std::ranges::count_if(Client::Ins->Task->GetDisplayTask(),
+                                     [](const TaskInfo* task) { return task->IsRewardNormalGet; }) +
+               static_cast<std::ptrdiff_t>(Client::Ins->Task->GetRewardedTask().size());
+    };
+    ASSERT_GE(Client::Ins->Task->GetCompletedTask().size(), 4U);
+    ASSERT_EQ(taken(), 0);
+    std::vector<DisplayedObject> claims = DisplayedObject::Matching("ObjFree");
+    const auto top =
+        std::ranges::min_element(claims, {}, [](const DisplayedObject& claim) { return claim.Place.Min.y; });
+    Click(top->Place.Center(), 4);
+    Wait(1);
+    EXPECT_EQ(taken(), 1);
+}
+
+// Four hurried clicks on the order's Buy, each 15 window pixels from the last: one order, and nothing behind.
+TEST_F(QuickClicks, FourHurriedClicksFifteenPixelsApartOnBuyPlaceOneOrder) {
+    OpenShopPage();
+    Tap("Gift/BtnBuy");
+    Wait(0.4);
+    ASSERT_EQ(Orders(), 1);
+    const Vec2 buy = CenterOf("ConfirmOrder");
+    for (const float offset : {0.f, 15.f, 30.f, 45.f}) Game().Tap(buy + Vec2(offset, 0));
+    Wait(1);
+    EXPECT_FALSE(IsShown("ConfirmOrder"));
+    EXPECT_EQ(Orders(), 0);
+    EXPECT_EQ(Saved(ItemType::Diamond), StartDiamonds + 1000);
+}
+
+// A tap on the shop, then a turn of the wheel there, which in a tenth of a second brings a pack's Buy under
+// the pointer, from beyond the reach of the tap: a tap on that Buy opens its order.
+TEST_F(QuickClicks, ATapAfterAWheelTurnOpensTheBuyThatItBrought) {
+    OpenShopPage();
+    // Where the third of the lower diamond packs has its Buy a tenth of a second after one step of the wheel.
+    const Vec2 place = CenterOf("Diamonds/Tiles/Pack1/BtnBuy") + Vec2(0, 141);
+    ASSERT_EQ(input::PressTargetAt(screen::FromPixels(place)), nullptr);
+    Game().Tap(place);
+    Game().Wheel(place, -1);
+    Wait(0.1);
+    const Vec2 buy = CenterOf("Diamonds/Tiles/Pack3/BtnBuy");
+    ASSERT_LT(Length(buy - place), 20);
+    Game().Tap(buy);
+    Wait(0.5);
+    EXPECT_EQ(Orders(), 1);
+    EXPECT_TRUE(IsShown("ConfirmOrder"));
 }
 
 TEST_F(QuickClicks, ASwipeFromWhereTheLevelTipWasJustClosedTurnsThePage) {

@@ -146,6 +146,28 @@ TEST_F(Redraw, ShowsTheWinOfALevel) {
     EXPECT_EQ(Frames("the win", 120), 1);
 }
 
+// While the finish dialog's confetti falls, each look of it is drawn around its slips rather than whole, in
+// every other frame.
+TEST_F(Redraw, DrawsTheFallingConfettiAroundItsSlips) {
+    LaunchAtHome();
+    OpenLevel(House);
+    SolveLevel();
+    // Until the dialog has moved in, and its Continue has faded in.
+    Wait(4);
+    Compare("the finish dialog");
+    int redrawn = 0;
+    float drawn = 0;
+    for (int i = 0; i < StillFrames; ++i) {
+        Game().RunFrames(1);
+        const float share = Compare(fmt::format("the confetti, frame {}", i));
+        redrawn += share > 0 ? 1 : 0;
+        drawn += share;
+    }
+    EXPECT_GE(redrawn, StillFrames / 2 - 1);
+    EXPECT_LE(redrawn, StillFrames / 2 + 1);
+    EXPECT_LT(drawn / redrawn, 0.4);
+}
+
 TEST_F(Redraw, DrawsStrokesOnAZoomedBoardAndItsPanning) {
     LaunchAtHome();
     OpenLevel(LevelOfSide(35));

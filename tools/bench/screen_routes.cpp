@@ -32,6 +32,11 @@ const std::vector<ScreenRoute> ScreenRoutes{
     {"LevelHint", {"LevelListObj/Tile1", "CellTip/BtnPlay", "ToggleTip"}, false, false},
     {"LevelClean", {"LevelListObj/Tile1", "CellTip/BtnPlay", "BtnClean"}, false, false},
     {"LevelWon", {"LevelListObj/Tile1", "CellTip/BtnPlay"}, true},
+    // The shower of the finish dialog lasts 8 s, and what it dropped falls for up to 7 s more.
+    {.Name = "ConfettiFalling",
+     .Taps = {"LevelListObj/Tile1", "CellTip/BtnPlay"},
+     .IsWon = true,
+     .IsWhileConfettiFalls = true},
 };
 
 const std::vector<GameVariant> GameVariants{
@@ -63,7 +68,7 @@ double Follow(GameAtHome& game, const ScreenRoute& route) {
         game.TakeLongestFrame();
         game.SolveLevel();
         game.AwaitScreen("UI/FinishDialog");
-        game.AwaitParticles();
+        if (!route.IsWhileConfettiFalls) game.AwaitParticles();
     } else {
         game.TakeLongestFrame();
         take(route.Taps.back());

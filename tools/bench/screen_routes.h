@@ -18,6 +18,8 @@ struct ScreenRoute {
     bool IsWatchedInWindow = true;
     // What the player has done besides, as the progress module saves it, such as an activity unlocked.
     const char* Progress = nullptr;
+    // The finish dialog of the level won is taken while its confetti falls, rather than once it is over.
+    bool IsWhileConfettiFalls = false;
 };
 
 extern const std::vector<ScreenRoute> ScreenRoutes;
@@ -35,7 +37,8 @@ extern const std::vector<GameVariant> GameVariants;
 // The save in which the route is taken: that of the variant's player, with the route's progress.
 JObject SaveOf(const ScreenRoute& route, const GameVariant& variant, std::int64_t now);
 
-// Takes the route and waits a second, or for a won level until its confetti is over. Gives the longest frame
+// Takes the route and waits a second, for a won level once its confetti is over unless it is taken while it
+// falls. Gives the longest frame
 // of the opening, in seconds: that of the last tap's screen, or of the win and what follows it.
 double Follow(GameAtHome& game, const ScreenRoute& route);
 

@@ -47,6 +47,8 @@ struct DrawList {
         Rect Bounds;
         // Equal for two items that draw alike, and seldom equal for two that do not.
         std::uint64_t Look = 0;
+        // Where it fills every pixel with an opaque colour, which hides whatever was drawn before it there.
+        Rect Hides;
 
         bool operator==(const Item&) const = default;
     };
@@ -71,7 +73,7 @@ struct DrawList {
     // The few rectangles, in whole window pixels, outside which this frame looks like `shown`: none when they
     // look alike, and the whole window when most of it changed or `shown` had another size.
     std::vector<Rect> Damage(const DrawList& shown) const;
-    // The runs that draw within `region`, in drawing order.
+    // The runs that draw within `region`, in drawing order, from the last item that hides all of it.
     std::vector<Run> RunsWithin(const Rect& region) const;
 
     // The back end that needs no display.

@@ -14,7 +14,9 @@ constexpr int MostEdits = 400;
 constexpr float LargestDamage = 0.5f;
 // Two regions become one when that draws no more than this many pixels more.
 constexpr float MergingSlack = 32 * 32;
-constexpr size_t MostRegions = 8;
+// Many small parts that move apart, such as slips of confetti, keep a region each: joining far ones would
+// draw far more.
+constexpr size_t MostRegions = 64;
 
 float Area(const Rect& rect) {
     return rect.Width() * rect.Height();
@@ -178,8 +180,11 @@ std::vector<Rect> DrawList::Damage(const DrawList& shown) const {
 }
 
 std::vector<DrawList::Run> DrawList::RunsWithin(const Rect& region) const {
+    // Nothing drawn before an item that hides the whole region shows there.
+    size_t first = Items.size();
+    while (first > 0 && region.Intersection(Items[first - 1].Hides) != region) --first;
     std::vector<Run> runs;
-    for (const Item& item : Items) {
+    for (const Item& item : std::span(Items).subspan(first > 0 ? first - 1 : 0)) {
         if (!item.Bounds.Overlaps(region)) continue;
         ForEachSegment(*this, item, [&](const Batch& batch, int first, int count) {
             const int index = static_cast<int>(&batch - Batches.data());

@@ -30,6 +30,15 @@ public:
     void Triangles(const std::shared_ptr<Texture>& texture, std::span<const Vertex> vertices,
                    std::span<const int> indices, const Rect& clip);
 
+    // Makes what the graphic has drawn so far an item of the list of its own. A graphic of many small parts
+    // that move apart, such as slips of confetti, ends each part so, and then a frame in which they move
+    // differs from the last only where they were and are, rather than over all that they span.
+    void EndPart();
+
+    // The drawing pass wraps each graphic's drawing in these.
+    void BeginItem();
+    void EndItem();
+
 private:
     void Emit(const Vec2 (&pixels)[4], const Region& region, Color color);
     bool IsInSight(const Vec2 (&pixels)[4]) const;
@@ -37,6 +46,7 @@ private:
 
     DrawList& _list;
     Rect _lastClip;
+    DrawList::Item _item;
 };
 
 }  // namespace tallygrid

@@ -40,6 +40,10 @@ void ParticleSystem::Simulate(float seconds) {
         _elapsed += seconds;
         _isEmitting = _duration <= 0 || _elapsed < _duration;
     }
+    // The last particle is not to linger until the next look.
+    if (!_pace.IsDue(FollowsGameTime ? frame_time::Time() : frame_time::UnscaledTime()) && IsPlaying())
+        return;
+    _shown = _particles;
     Redraw();
 }
 
@@ -64,6 +68,7 @@ void ParticleSystem::Bind(Binder& bind) {
     bind.Value("drag", _drag);
     bind.Value("spin", _spin);
     bind.Value("play", _playsOnEnable);
+    if (float rate = 0; bind.Value("drawRate", rate)) _pace = Pace(rate);
     bind.Value("life", _life);
     bind.Value("speed", _speed);
     bind.Value("direction", _direction);
@@ -71,24 +76,26 @@ void ParticleSystem::Bind(Binder& bind) {
 }
 
 void ParticleSystem::Draw(Painter& painter) {
-    if (_particles.empty()) return;
+    if (_shown.empty()) return;
     const float density = Density(painter);
     const Vec2 proportions = _sprite ? _sprite->Size() / _sprite->Size().x : ConfettiShape;
     const Vec2 pixelSize = Rounded(proportions * _particleSize.y * density) + 1.f;
     const Region region = _sprite ? _sprite->RegionFor(pixelSize)
                                   : RasterizeShape({_particleSize.y / 6}, pixelSize, density).Pixels;
     const Affine toPixels = painter.ToPixels;
-    for (const Particle& particle : _particles) {
+    for (const Particle& particle : _shown) {
         const float opacity = std::min(1.f, (1 - particle.Age / particle.Life) / FadingShare);
         painter.ToPixels = toPixels * Affine::Placing(particle.Position, Vec2(particle.Size), particle.Angle);
         painter.Quad(Rect::Around(Vec2(0), proportions), region,
                      ShownColor() * particle.Tint.WithAlpha(opacity));
+        painter.EndPart();
     }
 }
 
 void ParticleSystem::OnEnable() {
     Graphic::OnEnable();
     _particles.clear();
+    _shown.clear();
     if (_playsOnEnable) Play();
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/animation/pace.h"
 #include "engine/assets/asset.h"
 #include "engine/graphics/graphic.h"
 
@@ -11,8 +12,9 @@ namespace tallygrid {
 // toward the end of their life.
 //
 // Attributes: sprite, colors, burst (particles at the start), rate (a second), duration (of the emission; 0
-// for no end), gravity, drag, spin (degrees a second at most), play (when enabled); and the ranges "min max"
-// life, speed, direction (degrees, 90 is up) and particleSize.
+// for no end), gravity, drag, spin (degrees a second at most), play (when enabled), drawRate (the looks a
+// second that it shows, as the `rate` of a loop; the particles fly on in every frame); and the ranges
+// "min max" life, speed, direction (degrees, 90 is up) and particleSize.
 class ParticleSystem : public Graphic {
 public:
     void Play();
@@ -52,6 +54,7 @@ private:
     float _drag = 0;
     float _spin = 0;
     bool _playsOnEnable = false;
+    Pace _pace;
     Vec2 _life{1};
     Vec2 _speed{0};
     Vec2 _direction{0, 360};
@@ -61,6 +64,8 @@ private:
     float _elapsed = 0;
     float _owed = 0;
     std::vector<Particle> _particles;
+    // As they were at the last look, which a frame drawn meanwhile for another's sake shows too.
+    std::vector<Particle> _shown;
 };
 
 }  // namespace tallygrid

@@ -25,6 +25,16 @@ void Send(const Ref<SceneObject>& target, void (Handler::*notice)(PointerEvent&)
     }
 }
 
+// What each list that reuses its views shows around the object, from the nearest out.
+std::vector<const void*> ItemsShownAround(const SceneObject& object) {
+    std::vector<const void*> items;
+    for (const SceneObject* above = object.Parent(); above; above = above->Parent()) {
+        for (const ReusesViews* list : above->GetComponents<ReusesViews>())
+            items.push_back(list->ItemShownAround(object));
+    }
+    return items;
+}
+
 }  // namespace
 
 void Finger::Down(int number, Vec2 position, bool fromMouse) {
@@ -129,20 +139,26 @@ void Finger::Up() {
 bool Finger::ContinuesSequence(Vec2 position) const {
     // Only time chains the presses within the reach: a hurried hand's taps stray from one another by many
     // times the drag threshold.
-    return _isInSequence && frame_time::UnscaledTime() - _lastReleaseTime < DoubleClickSeconds &&
-           _sequenceReach.Contains(position);
+    const double now = frame_time::UnscaledTime();
+    return _isInSequence && now - _lastReleaseTime < DoubleClickSeconds &&
+           now - _sequenceStartTime < LongestSequenceSeconds && _sequenceReach.Contains(position);
 }
 
 void Finger::BeginSequence(Vec2 position) {
+    _sequenceStartTime = frame_time::UnscaledTime();
     _sequenceReach = Rect::Around(position, Vec2(2 * SequenceReach));
-    const std::vector<SceneObject*> pressable = PressTargetsWithin(_sequenceReach);
-    _pressableAtSequenceStart.assign(pressable.begin(), pressable.end());
+    _pressableAtSequenceStart.clear();
+    for (SceneObject* pressable : PressTargetsWithin(_sequenceReach))
+        _pressableAtSequenceStart.push_back({pressable, ItemsShownAround(*pressable)});
     _hasSequenceClosed = false;
 }
 
 bool Finger::SwallowsInSequence(const SceneObject* target) const {
-    const auto isTarget = [target](const Ref<SceneObject>& pressable) { return pressable.Get() == target; };
-    return _hasSequenceClosed || (target && std::ranges::none_of(_pressableAtSequenceStart, isTarget));
+    if (_hasSequenceClosed) return true;
+    if (!target) return false;
+    const auto isTarget = [target](const Pressable& pressable) { return pressable.Object.Get() == target; };
+    const auto found = std::ranges::find_if(_pressableAtSequenceStart, isTarget);
+    return found == _pressableAtSequenceStart.end() || found->Items != ItemsShownAround(*target);
 }
 
 void Finger::Hover(SceneObject* hit) {

@@ -62,16 +62,26 @@ void TurnWheel(Vec2 position, float steps) {
     if (!NearestHandler<WheelHandler>(HitAt(position), takes)) state.Recognizer.Wheel(position, steps);
 }
 
+// A wheel turn, a key or a drag moves or changes what lies under the fingers.
+void EndSequences() {
+    for (Finger& finger : state.Fingers) finger.EndSequence();
+}
+
 void Deliver(const InputEvent& event) {
     using enum InputEvent::Kind;
     const Vec2 position = screen::FromPixels(event.Pixel);
     Finger& finger = state.Fingers[event.Finger];
+    if (event.Type == Wheel || event.Type == Key || event.Type == Typed || event.Type == RightMove)
+        EndSequences();
     switch (event.Type) {
         case Down:
             state.WentDown.set(event.Finger);
             finger.Down(event.Finger, position, event.FromMouse);
             break;
-        case Move: finger.Move(position); break;
+        case Move:
+            finger.Move(position);
+            if (finger.HasTravelled()) EndSequences();
+            break;
         case Up:
             state.WentUp[event.Finger] = finger.IsDown();
             finger.Up();

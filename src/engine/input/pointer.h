@@ -75,6 +75,17 @@ protected:
     ~WheelHandler() = default;
 };
 
+// A list that shows its items in views that it reuses, so that one view may show another item from one moment
+// to the next.
+class ReusesViews {
+public:
+    // What the view that holds the object shows, or null where no view of this list holds it.
+    virtual const void* ItemShownAround(const SceneObject& object) const = 0;
+
+protected:
+    ~ReusesViews() = default;
+};
+
 // Gives its object a convex outline within its rectangle, for presses and for the point query.
 //
 // Attributes: outline="hexagon" (point up) or "flat-hexagon", or points ("x y x y ...", shares of the

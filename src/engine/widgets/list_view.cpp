@@ -15,9 +15,11 @@ constexpr float Sliver = 0.5f;
 
 }  // namespace
 
-void ListView::SetItems(int count, std::function<void(SceneObject&, int)> bindView) {
+void ListView::SetItems(int count, std::function<void(SceneObject&, int)> bindView,
+                        std::function<const void*(int)> identify) {
     _count = count;
     _bindView = std::move(bindView);
+    _identify = std::move(identify);
     for (View& view : _views) view.Index = -1;
     Measure();
 }
@@ -54,6 +56,13 @@ void ListView::TurnPages(int pages) {
 int ListView::NearestIndex() const {
     if (_count == 0 || Stride() <= 0) return 0;
     return std::clamp(static_cast<int>(std::lround(Offset() / Stride())), 0, _count - 1);
+}
+
+const void* ListView::ItemShownAround(const SceneObject& object) const {
+    for (const View& view : _views) {
+        if (view.Index >= 0 && object.IsInside(*view.Object)) return view.Item;
+    }
+    return nullptr;
 }
 
 SceneObject* ListView::ViewOf(int index) const {
@@ -154,6 +163,9 @@ void ListView::ShowItemsInSight() {
         while (_views.size() <= slot) MakeView();
         if (std::exchange(_views[slot].Index, index) == index) continue;
         PlaceView(_views[slot]);
+        // A list without identities tells its items by their places, from 1, as null is no item.
+        _views[slot].Item = _identify ? _identify(index)
+                                      : reinterpret_cast<const void*>(static_cast<std::uintptr_t>(index) + 1);
         _views[slot].Object->SetActive(true);
         // A copy, as binding may give the list other items.
         const auto bindView = _bindView;

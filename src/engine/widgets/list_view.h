@@ -25,17 +25,25 @@ protected:
 //
 // Attributes, beside a scroll view's: item (the item's template); spacing; padding ("before after"); pages,
 // by which an item takes the viewport's size and the wheel or a swipe turns one item at a time; contentName.
-class ListView : public ScrollView {
+class ListView : public ScrollView, public ReusesViews {
 public:
-    // Keeps the offset where it can, and binds the views in sight.
+    // Keeps the offset where it can, and binds the views in sight. A row that is a pointer is the item
+    // itself, wherever it comes in the list.
     template <class Row>
     void SetItems(std::vector<Row> rows) {
         const int count = static_cast<int>(rows.size());
-        SetItems(count, [rows = std::move(rows)](SceneObject& view, int index) {
-            view.Require<CellView<Row>>().UpdateCell(index, rows[index]);
-        });
+        std::function<const void*(int)> identify;
+        if constexpr (std::is_pointer_v<Row>) identify = [rows](int index) { return rows[index]; };
+        SetItems(
+            count,
+            [rows = std::move(rows)](SceneObject& view, int index) {
+                view.Require<CellView<Row>>().UpdateCell(index, rows[index]);
+            },
+            std::move(identify));
     }
-    void SetItems(int count, std::function<void(SceneObject& view, int index)> bindView);
+    // Without `identify`, an item is known by its place in the list.
+    void SetItems(int count, std::function<void(SceneObject& view, int index)> bindView,
+                  std::function<const void*(int index)> identify = {});
     int Count() const { return _count; }
     // Binds the views in sight again.
     void Refresh();
@@ -52,6 +60,8 @@ public:
     int NearestIndex() const;
     // The view that shows the item, or null.
     SceneObject* ViewOf(int index) const;
+
+    const void* ItemShownAround(const SceneObject& object) const override;
 
     void Bind(Binder& bind) override;
     void OnBeginDrag(PointerEvent& event) override;
@@ -72,6 +82,8 @@ private:
     struct View {
         Ref<SceneObject> Object;
         int Index = -1;
+        // What it was last bound to.
+        const void* Item = nullptr;
     };
 
     float ItemLength() const;
@@ -90,6 +102,7 @@ private:
 
     int _count = 0;
     std::function<void(SceneObject&, int)> _bindView;
+    std::function<const void*(int)> _identify;
     std::vector<View> _views;
     float _measuredStride = 0;
     int _scrollTarget = 0;
