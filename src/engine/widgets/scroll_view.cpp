@@ -1,5 +1,7 @@
 #include "engine/widgets/scroll_view.h"
 
+#include <cmath>
+
 #include "engine/platform/frame_time.h"
 #include "engine/templates/binder.h"
 
@@ -16,6 +18,8 @@ constexpr float SlowestSpeed = 12;
 constexpr float FastestSpeed = 9000;
 constexpr float WheelStep = 200;
 constexpr float Give = 0.55f;
+// The places of the content, per unit.
+constexpr float PlacesPerUnit = 64;
 
 // How far the content follows a finger that has gone `beyond` past the end.
 float Resisted(float beyond, float viewLength) {
@@ -129,8 +133,11 @@ void ScrollView::CancelDrag() {
 void ScrollView::MoveTo(float offset) {
     const float change = offset - Offset();
     if (std::abs(change) < 1e-3f) return;
-    _content->SetAnchoredPosition(_content->AnchoredPosition() +
-                                  (IsVertical() ? Vec2{0, change} : Vec2{-change, 0}));
+    Vec2 position = _content->AnchoredPosition() + (IsVertical() ? Vec2{0, change} : Vec2{-change, 0});
+    // On a fine grid, so that the content comes to rest at one place by whatever steps it went there: a
+    // rounding error of the steps could else move an edge that lies half-way between two pixels by one.
+    position[_axis] = std::round(position[_axis] * PlacesPerUnit) / PlacesPerUnit;
+    _content->SetAnchoredPosition(position);
     OnScrolled();
     OnValueChanged.Emit();
 }
