@@ -16,10 +16,7 @@ trap '[ -z "$game" ] || kill "$game" 2>/dev/null || true; [ -z "$server" ] || ki
       cat "$folder/log" 2>/dev/null; rm -rf "$folder"' EXIT
 size=540x960
 
-fail() {
-    echo "$1" >&2
-    exit 1
-}
+. scripts/window-game.sh
 
 # A player at home, who has finished the tutorials and signed in today.
 home_save() {
@@ -55,13 +52,7 @@ start() {
     fi
     build/release/bin/tallygrid --offline --size "$size" --data-dir "$folder/data" 2>"$log" &
     game=$!
-    for _ in $(seq 600); do
-        grep -q '初始化完成' "$folder/log" && break
-        kill -0 "$game" 2>/dev/null || fail "The game ended as it started."
-        sleep 0.1
-    done
-    window=$(timeout 30 xdotool search --all --sync --pid "$game" --name '^Tallygrid$' | head -1)
-    sleep 1
+    await_window "$game" "$folder/log"
 }
 
 # Opens the first level, and strokes its first row with the mouse, which fills it up to its clue.

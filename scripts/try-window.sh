@@ -9,23 +9,14 @@ folder=$(mktemp -d)
 game=
 trap '[ -z "$game" ] || kill "$game" 2>/dev/null || true; cat "$folder/log" 2>/dev/null; rm -rf "$folder"' EXIT
 
-fail() {
-    echo "$1" >&2
-    exit 1
-}
+. scripts/window-game.sh
 
 # Plays in the window with the environment given, and leaves the game's log in "$folder/log".
 play() {
     rm -rf "$folder/data"
     env "$@" build/release/bin/tallygrid --offline --size 540x960 --data-dir "$folder/data" 2>"$folder/log" &
     game=$!
-    for _ in $(seq 600); do
-        grep -q '初始化完成' "$folder/log" && break
-        kill -0 "$game" 2>/dev/null || fail "The game ended as it started."
-        sleep 0.1
-    done
-    window=$(timeout 30 xdotool search --sync --name '^Tallygrid$' | head -1)
-    sleep 1
+    await_window "$game" "$folder/log"
     xwd -silent -id "$window" >"$folder/before"
     # The first page of the guide's Continue.
     xdotool mousemove --window "$window" 270 658 click 1 sleep 1

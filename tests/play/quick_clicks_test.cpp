@@ -42,16 +42,19 @@ protected:
     int Orders() { return static_cast<int>(std::ranges::count(HostCallNames(), "order")); }
 };
 
-// The order's Buy lies over the shop's 400-diamond pack, and its first click closes the order.
-TEST_F(QuickClicks, ThreeToFiveClicksOnBuyPayForOneOrderAndLeaveNoPanelOpen) {
-    for (const int clicks : {3, 4, 5}) {
-        SCOPED_TRACE(clicks);
+// The order's Buy lies over the shop's 400-diamond pack, and its first click closes the order: three to five
+// clicks on one place, and four that stray 15 window pixels each from the last, pay for one order.
+TEST_F(QuickClicks, HurriedClicksOnBuyPayForOneOrderAndLeaveNoPanelOpen) {
+    const std::vector<std::vector<float>> strays = {{0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 15, 30, 45}};
+    for (const std::vector<float>& offsets : strays) {
+        SCOPED_TRACE(testing::PrintToString(offsets));
         OpenShopPage();
         Tap("Gift/BtnBuy");
         Wait(0.4);
         ASSERT_EQ(Orders(), 1);
-        Click(CenterOf("ConfirmOrder"), clicks);
-        Wait(0.5);
+        const Vec2 buy = CenterOf("ConfirmOrder");
+        for (const float offset : offsets) Game().Tap(buy + Vec2(offset, 0));
+        Wait(1);
         EXPECT_FALSE(IsShown("ConfirmOrder"));
         EXPECT_EQ(Orders(), 0);
         EXPECT_EQ(Saved(ItemType::Diamond), StartDiamonds + 1000);
@@ -238,20 +241,6 @@ TEST_F(QuickClicks, FourHurriedClicksOnAClaimTakeOneReward) {
     Click(top->Place.Center(), 4);
     Wait(1);
     EXPECT_EQ(taken(), 1);
-}
-
-// Four hurried clicks on the order's Buy, each 15 window pixels from the last: one order, and nothing behind.
-TEST_F(QuickClicks, FourHurriedClicksFifteenPixelsApartOnBuyPlaceOneOrder) {
-    OpenShopPage();
-    Tap("Gift/BtnBuy");
-    Wait(0.4);
-    ASSERT_EQ(Orders(), 1);
-    const Vec2 buy = CenterOf("ConfirmOrder");
-    for (const float offset : {0.f, 15.f, 30.f, 45.f}) Game().Tap(buy + Vec2(offset, 0));
-    Wait(1);
-    EXPECT_FALSE(IsShown("ConfirmOrder"));
-    EXPECT_EQ(Orders(), 0);
-    EXPECT_EQ(Saved(ItemType::Diamond), StartDiamonds + 1000);
 }
 
 // A tap on the shop, then a turn of the wheel there, which in a tenth of a second brings a pack's Buy under
