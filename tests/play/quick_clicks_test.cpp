@@ -45,7 +45,8 @@ protected:
 // The order's Buy lies over the shop's 400-diamond pack, and its first click closes the order: three to five
 // clicks on one place, and four that stray 15 window pixels each from the last, pay for one order.
 TEST_F(QuickClicks, HurriedClicksOnBuyPayForOneOrderAndLeaveNoPanelOpen) {
-    const std::vector<std::vector<float>> strays = {{0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 15, 30, 45}};
+    const std::vector<std::vector<float>> strays = {
+        {0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 15, 30, 45}};
     for (const std::vector<float>& offsets : strays) {
         SCOPED_TRACE(testing::PrintToString(offsets));
         OpenShopPage();
